@@ -187,4 +187,159 @@ TEST_F(ReportFrameTest, GroupBandsAreGreyAndTheBackgroundReturnsToWhite) {
   EXPECT_TRUE(sawAfter);
 }
 
+// A5 less quarter-inch margins at 600 dpi: the narrowest printable area the reports are laid out for.
+constexpr int kA5Width = 3196, kA5Height = 4661;
+
+std::string Trim(const std::string& text) {
+  const auto b = text.find_first_not_of(' ');
+  return b == std::string::npos ? "" : text.substr(b, text.find_last_not_of(' ') - b + 1);
+}
+
+std::vector<Op> TextsOf(const pf::test::PrintedPage& page) {
+  std::vector<Op> texts;
+  for (const auto& op : page.ops)
+    if (op.type == Op::Type::Text) texts.push_back(op);
+  return texts;
+}
+
+TEST_F(ReportFrameTest, AShortenedTextEndsWithItsMarkAtAWordsEndWhereOneFits) {
+  pf::test::ScriptPrinter(kA5Width, kA5Height, 600);
+  ASSERT_TRUE(BeginReport());
+  const std::string name = "MAINTENANCE ELECTRICIANS AND INSTRUMENTATION TECHNICIANS";
+  const struct {
+    int room;
+    std::string shortened;
+  } cases[] = {{pf::TextWidth(name), name},
+               {pf::TextWidth("MAINTENANCE ELECTRICIANS AND..."), "MAINTENANCE ELECTRICIANS AND..."},
+               {pf::TextWidth("MAINTENANCE ELECTRICIANS AND I..."), "MAINTENANCE ELECTRICIANS AND..."},
+               {pf::TextWidth("MAINT..."), "MAINT..."},
+               {0, "..."}};
+  for (const auto& c : cases) EXPECT_EQ(ReportShortened(name, c.room), c.shortened) << c.room;
+  EndReport();
+  pf::test::TakePrintJobs();
+}
+
+// On the narrowest page the name goes under the caption: whole where the group starts, on one line with
+// "..." where its band is repeated; no word of it is broken and no text leaves the band's page width.
+TEST_F(ReportFrameTest, ALongOccupationNameWrapsUnderItsCaptionAndIsShortenedWhenRepeated) {
+  pf::test::ScriptPrinter(kA5Width, kA5Height, 600);
+  ASSERT_TRUE(BeginReport());
+  const std::string name = "maintenance electricians and instrumentation technicians of the night shift";
+  const int a = ReportColumn(0.5), b = ReportColumn(0.98);
+  const int lineHeight = ReportLineHeight();
+  ReportMoveTo(0, ReportWidth, 1000);
+  ReportGroupBand(1, name, a, b);
+  ReportMoveTo(0, ReportWidth, 2000);
+  ReportGroupBand(10, name, a, b, true);
+  ReportMoveTo(0, ReportWidth, 3000);
+  ReportGroupBand(2, "assemblers", a, b, true);
+  EndReport();
+
+  const auto jobs = pf::test::TakePrintJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  std::string first, repeated, short_;
+  int firstLines = 0, repeatedBottom = 0;
+  for (const auto& t : TextsOf(jobs[0].pages[0])) {
+    EXPECT_LE(t.x + t.w, kA5Width) << t.text;
+    if (t.y < 1000) continue;
+    if (t.y < 2000 && t.text.rfind("Occupational", 0) != 0 &&
+        t.text.find("Occupation of") == std::string::npos) {
+      first += t.text;
+      ++firstLines;
+    } else if (t.y >= 2000 && t.y < 3000) {
+      repeatedBottom = std::max(repeatedBottom, t.y + t.h);
+      if (t.text.find("MAINTENANCE") == 0) repeated = t.text;
+    } else if (t.y >= 3000 && t.text.find("ASSEMBLERS") != std::string::npos) {
+      short_ = t.text;
+    }
+  }
+  EXPECT_EQ(Trim(first), "MAINTENANCE ELECTRICIANS AND INSTRUMENTATION TECHNICIANS OF THE NIGHT SHIFT");
+  EXPECT_GT(firstLines, 1);
+  EXPECT_TRUE(repeated.ends_with("...")) << repeated;
+  EXPECT_LE(repeatedBottom - 2000, 2 * lineHeight + lineHeight / 2);
+  EXPECT_EQ(short_, "ASSEMBLERS");
+}
+
+// Captions side by side keep to their columns: a long one wraps inside its own, a word wider than its
+// column pushes the next caption along rather than run into it or be broken.
+TEST_F(ReportFrameTest, CaptionsWrapInTheirColumnsAndAWideWordPushesTheNextAlong) {
+  pf::test::ScriptPrinter(kA5Width, kA5Height, 600);
+  ASSERT_TRUE(BeginReport());
+  const int gap = pf::TextWidth(" ");
+  const int x1 = ReportColumn(0.3), x2 = ReportColumn(0.6), x3 = ReportColumn(0.7);
+  const ReportCaption captions[] = {{"Non-Intervention Department", x1, x2 - gap},
+                                    {"Scenario", x2, x2 + pf::TextWidth("Scen")},
+                                    {"Justification for Estimate", x3, ReportWidth}};
+  const int y = ReportCursorY();
+  const int last = ReportCaptionLine(captions, y);
+  const int lineHeight = ReportLineHeight(), scenarioEnd = x2 + pf::TextWidth("Scenario");
+  EndReport();
+
+  const auto jobs = pf::test::TakePrintJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  const auto texts = TextsOf(jobs[0].pages[0]);
+  std::vector<Op> captionTexts;
+  for (const auto& t : texts)
+    if (t.y >= y) captionTexts.push_back(t);
+  for (std::size_t i = 0; i < captionTexts.size(); ++i)
+    for (std::size_t j = i + 1; j < captionTexts.size(); ++j) {
+      const Op &p = captionTexts[i], &q = captionTexts[j];
+      EXPECT_FALSE(p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h)
+          << p.text << " / " << q.text;
+    }
+  const auto at = [&](const std::string& text) {
+    for (const auto& t : captionTexts)
+      if (Trim(t.text) == text) return t;
+    ADD_FAILURE() << "no " << text;
+    return Op{};
+  };
+  EXPECT_EQ(at("Non-Intervention").x, x1);
+  EXPECT_EQ(at("Department").y, y + lineHeight);
+  EXPECT_EQ(at("Scenario").x, x2);
+  EXPECT_GE(at("Justification for").x, scenarioEnd);
+  EXPECT_EQ(last, y + lineHeight);
+}
+
+// A date is words: beside a label that reaches its column's end it stands whole, the label wrapping
+// sooner; one wider than all the room left wraps at its blanks, never inside a word.
+TEST_F(ReportFrameTest, ADateBesideALongLabelStandsWholeAndTheLabelWrapsSooner) {
+  pf::test::ScriptPrinter(kA5Width, kA5Height, 600);
+  ASSERT_TRUE(BeginReport());
+  const std::string label = "Start date of the 'before' and 'after' periods";
+  const int edge = ReportColumn(0.65), y = ReportCursorY();
+  const ReportValue dates[] = {{"January 01, 2006", edge, "", true},
+                               {"December 31, 2006", ReportColumn(0.85), "", true}};
+  ReportValueRow(label, dates, ReportColumn(0.6));
+  EndReport();
+
+  const auto jobs = pf::test::TakePrintJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  std::vector<std::string> onFirstLine;
+  for (const auto& t : TextsOf(jobs[0].pages[0]))
+    if (t.y == y) onFirstLine.push_back(Trim(t.text));
+  EXPECT_NE(std::find(onFirstLine.begin(), onFirstLine.end(), "January 01, 2006"), onFirstLine.end());
+  EXPECT_NE(std::find(onFirstLine.begin(), onFirstLine.end(), "December"), onFirstLine.end())
+      << ::testing::PrintToString(onFirstLine);
+  EXPECT_EQ(std::find(onFirstLine.begin(), onFirstLine.end(), label), onFirstLine.end());
+}
+
+// A row low on a short page goes to the next page rather than have its bar drawn over its text.
+TEST_F(ReportFrameTest, ARowsBarKeepsItsDistanceBelowTheRowAtThePagesFoot) {
+  pf::test::ScriptPrinter(5100, 2800, 600);
+  ASSERT_TRUE(BeginReport());
+  const int lastLineTop = LastLineTop();
+  ReportMoveTo(0, ReportWidth, lastLineTop);
+  const ReportValue value[] = {{"$1", ReportColumn(0.95)}};
+  const int belowBar = ReportValueRow("Potential change in turnover costs", value, ReportColumn(0.5), 2);
+  const int gap = ReportAdvanceHeight(1.5) + ReportBarHeight(2, ReportScale);
+  EndReport();
+
+  const auto jobs = pf::test::TakePrintJobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  const auto texts = TextsOf(jobs[0].pages[1]);
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(belowBar, texts.back().y + gap);
+}
+
 }  // namespace
