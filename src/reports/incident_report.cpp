@@ -405,8 +405,11 @@ void PrintIncidentSummary() {
     int row;
     const char* unit;
   } measures[] = {{18, " hrs "}, {19, " % "}, {20, " "}};
+  // The three figures end in one column, where the widest unit still stands on the page.
+  int edge = W(0.95);
+  for (const auto& m : measures) edge = ReportEdgeBeforeUnits(edge, {m.unit});
   for (const auto& m : measures) {
-    const ReportValue value[] = {{Cell(7, m.row, 4), W(0.95), m.unit}};
+    const ReportValue value[] = {{Cell(7, m.row, 4), edge, m.unit}};
     ReportValueRow(Label(7, m.row), value, W(0.4));
   }
 }

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The page width W and the printer scale s (its vertical dpi over 96), read when a report starts.
@@ -134,19 +135,25 @@ void ReportDescriptionLine(const std::string& label, const std::string& value, i
 struct ReportValue {
   std::string text;             // prefix, value and suffix as printed
   int edge = 0;                 // where the text ends
-  std::string unmeasured = {};  // a unit that follows beyond the edge
+  std::string unmeasured = {};  // a unit that follows beyond the edge, on the text's line
   bool words = false;           // words (a date, a name) wrap in their cell; a figure is drawn smaller
 };
+// Where figures meant to end at `edge` end when one of `units` follows each: at the edge, or as far left of
+// it as lets the widest unit still end on the page, so that no unit is parted from its figure. A value row
+// ends its own figure there; rows whose figures stand in one column ask with all the column's units.
+int ReportEdgeBeforeUnits(int edge, std::initializer_list<std::string_view> units);
 // Values right-aligned at their edges on the label's first line, the label at 10..right, 1.5 lines below
 // the lower of the label's and the values' last lines, then the row's rule: a thin rule, or a bar of `bar`
 // when bar > 0. Returns what the rule's drawing returned. Each value's cell begins after the label's column
-// or after the value (and unit) before it; the row is kept on one page. A label beside words (a date)
-// wraps sooner where that lets them stand whole.
+// or after the value (and unit) before it; the row is kept on one page. A value whose unit would reach
+// past the page ends left of its edge (see ReportEdgeBeforeUnits). A label beside words (a date) or a
+// figure wraps sooner where that lets them stand whole at their size.
 int ReportValueRow(const std::string& label, std::span<const ReportValue> values, int right, double bar = 0,
                    double ruleAdvance = 0.75, int labelLeft = 10);
-// Values right-aligned at their edges on the line at y, staying on it; the first value's cell begins where
-// the column before it ends (`columnEnd`), each later one's after the value and unit before it. Returns the
-// y of the lowest line a value wrapped to; ReportValueLines counts those lines.
+// Values right-aligned at their edges on the line at y, each unit beside its value, staying on it; the
+// first value's cell begins where the column before it ends (`columnEnd`), each later one's after the
+// value and unit before it. Returns the y of the lowest line a value wrapped to; ReportValueLines counts
+// those lines.
 int ReportValuesOnLine(std::span<const ReportValue> values, int columnEnd, int y);
 int ReportValueLines(std::span<const ReportValue> values, int columnEnd);
 // A caption starting at `left` whose column ends at `right`.

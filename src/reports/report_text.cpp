@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -140,7 +141,17 @@ void ReportRightAligned(const std::string& text, int edge, int cellLeft) {
   PrintX = edge;
 }
 
+int ReportEdgeBeforeUnits(int edge, std::initializer_list<std::string_view> units) {
+  // A unit is drawn with the page's end as its limit: one reaching past it would wrap to the next line.
+  for (const std::string_view unit : units)
+    if (!unit.empty()) edge = std::min(edge, ReportWidth - pf::TextWidth(std::string(unit)));
+  return edge;
+}
+
 namespace {
+
+// Where a value's text ends: its edge, left of it where its unit needs the room.
+int ValueEnd(const ReportValue& v) { return ReportEdgeBeforeUnits(v.edge, {v.unmeasured}); }
 
 // Where the cell of each value begins: after the column before the values, then after the value and unit
 // before it.
@@ -150,7 +161,7 @@ std::vector<int> ValueCells(std::span<const ReportValue> values, int columnEnd) 
   int cellLeft = columnEnd + gap;
   for (const auto& v : values) {
     cells.push_back(cellLeft);
-    cellLeft = v.edge + (v.unmeasured.empty() ? 0 : pf::TextWidth(v.unmeasured)) + gap;
+    cellLeft = ValueEnd(v) + (v.unmeasured.empty() ? 0 : pf::TextWidth(v.unmeasured)) + gap;
   }
   return cells;
 }
@@ -163,7 +174,7 @@ int ReportValueLines(std::span<const ReportValue> values, int columnEnd) {
   int lines = 1;
   for (std::size_t i = 0; i < values.size(); ++i)
     if (values[i].words)
-      lines = std::max(lines, ReportRightAlignedLines(values[i].text, values[i].edge, cells[i]));
+      lines = std::max(lines, ReportRightAlignedLines(values[i].text, ValueEnd(values[i]), cells[i]));
   return lines;
 }
 
@@ -174,9 +185,9 @@ int ReportValuesOnLine(std::span<const ReportValue> values, int columnEnd, int y
     const ReportValue& v = values[i];
     DrawParagraph("", 0, -1, -1, y, 0, -1, 0);
     if (v.words) {
-      lastLine = std::max(lastLine, ReportRightAlignedText(v.text, v.edge, cells[i], y));
+      lastLine = std::max(lastLine, ReportRightAlignedText(v.text, ValueEnd(v), cells[i], y));
     } else {
-      ReportRightAligned(v.text, v.edge, cells[i]);
+      ReportRightAligned(v.text, ValueEnd(v), cells[i]);
     }
     if (!v.unmeasured.empty()) DrawParagraph(v.unmeasured, 0, -1, -1, -1, 0, -1, 0);
   }
@@ -190,7 +201,7 @@ int ReportValueRow(const std::string& label, std::span<const ReportValue> values
   // would be broken or drawn smaller in.
   if (!values.empty()) {
     const ReportValue& v = values.front();
-    const int room = v.edge - pf::TextWidth(v.text) - pf::TextWidth(" ");
+    const int room = ValueEnd(v) - pf::TextWidth(v.text) - pf::TextWidth(" ");
     if (room < right) right = std::max(room, std::min(right, labelLeft + ReportWidestWord(label) + 1));
   }
   const int columnEnd = ReportTextEnd(label, labelLeft, right);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -94,6 +95,47 @@ inline std::vector<PageText> VisibleTexts(const std::vector<pf::test::PrintedPag
     }
   }
   return texts;
+}
+
+// The units a report prints after a figure.
+constexpr const char* kUnits[] = {"hrs", "/hr", "%", "days", "hours", "/day", "months"};
+
+// A figure as a report prints it: digits with its currency, separators and sign, and a unit.
+inline bool IsFigure(std::string text) {
+  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* unit : kUnits)
+    for (auto at = text.find(unit); at != std::string::npos; at = text.find(unit))
+      text.erase(at, std::strlen(unit));
+  return text.find_first_not_of("0123456789$,.-% ") == std::string::npos;
+}
+
+// A unit drawn as a text of its own, after its figure.
+inline bool IsUnit(const std::string& text) {
+  std::string folded = FoldedText(text);
+  for (char& c : folded) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return std::find(std::begin(kUnits), std::end(kUnits), folded) != std::end(kUnits);
+}
+
+// A figure and the unit drawn after it stand on one line, the unit where the figure ends: a reader takes
+// the figure's line for the value, and a unit on the line below for a part of the label.
+inline void ExpectEveryUnitBesideItsFigure(const std::vector<pf::test::PrintedPage>& pages) {
+  std::optional<PageText> before;  // the last text drawn that is not blank
+  for (std::size_t p = 0; p < pages.size(); ++p)
+    for (const Op& op : pages[p].ops) {
+      if (op.type != Op::Type::Text || FoldedText(op.text).empty()) continue;
+      const PageText unit{&op, int(p)};
+      if (IsUnit(op.text) && before && !IsUnit(before->op->text) && IsFigure(before->op->text) &&
+          before->op->text.find_first_of("0123456789") != std::string::npos) {
+        const Op& figure = *before->op;
+        const int end = figure.x + figure.w;
+        const bool sameLine =
+            before->page == int(p) &&
+            std::abs((op.y + op.h / 2) - (figure.y + figure.h / 2)) <= std::max(op.h, figure.h) / 4;
+        EXPECT_TRUE(sameLine && op.x >= end && op.x <= end + figure.h)
+            << Where(unit) << " does not follow " << Where(*before) << " on its line";
+      }
+      before = unit;
+    }
 }
 
 inline void ExpectInsideThePage(const std::vector<PageText>& texts, int width, int height) {

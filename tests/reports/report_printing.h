@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -45,15 +43,6 @@ struct LayoutCase {
 
 constexpr int kFittedFont = 105;  // the size a report draws a figure in when it is wider than its cell
 constexpr int kTallPage = 60000;  // a page on which no row of a report is carried over
-
-// A figure as a report prints it: digits with its currency, separators and sign, and a unit.
-inline bool IsFigure(std::string text) {
-  for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-  for (const char* unit : {"hrs", "/hr", "days", "hours", "/day", "months"})
-    for (auto at = text.find(unit); at != std::string::npos; at = text.find(unit))
-      text.erase(at, strlen(unit));
-  return text.find_first_not_of("0123456789$,.-% ") == std::string::npos;
-}
 
 class ReportPrinting : public ProgramTest {
  public:
@@ -208,6 +197,7 @@ class ReportPrinting : public ProgramTest {
     const auto texts = VisibleTexts(pages);
     ExpectInsideThePage(texts, g.width, g.height);
     ExpectNoTextOverAnother(texts);
+    ExpectEveryUnitBesideItsFigure(pages);
     ExpectRowsWhole(pages);
     ExpectEveryPageHeaded(pages);
     // The pages are read once for their headings and rows, and for the words of each.

@@ -17,14 +17,16 @@ namespace {
 using namespace report_tests;
 
 // A letter page without margins at 600 dpi, and the printable areas of real printers: letter and A4 pages
-// less their usual margins, and an A4 page printed to its edges.
+// less their usual margins, an A4 page printed to its edges, and A5 and B5 pages less quarter-inch margins.
 constexpr Geometry kGeometries[] = {{"Page600", 5100, 6600, 600},         {"Letter300", 2466, 3216, 300},
                                     {"Letter600", 4932, 6432, 600},       {"Printer1200", 9866, 12866, 1200},
                                     {"A4Margins300", 2380, 3408, 300},    {"A4Edges600", 4960, 7016, 600},
                                     {"A4Margins1200", 9520, 13632, 1200}, {"A5Edges600", 3496, 4961, 600},
                                     {"A5Margins600", 3196, 4661, 600},    {"Narrow600", 4200, 5100, 600},
                                     {"NarrowShort600", 4200, 2600, 600},  {"A5Margins300", 1598, 2330, 300},
-                                    {"A5Short300", 1598, 1300, 300}};
+                                    {"A5Short300", 1598, 1300, 300},      {"A5Margins1200", 6392, 9322, 1200},
+                                    {"B5Margins300", 1929, 2803, 300},    {"B5Margins600", 3858, 5606, 600},
+                                    {"B5Margins1200", 7715, 11211, 1200}};
 
 // A word wider than any column: a pasted path.
 const std::string kLongWord =

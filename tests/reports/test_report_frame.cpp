@@ -323,6 +323,47 @@ TEST_F(ReportFrameTest, ADateBesideALongLabelStandsWholeAndTheLabelWrapsSooner) 
   EXPECT_EQ(std::find(onFirstLine.begin(), onFirstLine.end(), label), onFirstLine.end());
 }
 
+// A unit after a figure at the line's end never wraps to the line below: where the page's end leaves it
+// too little room the figure ends further left, at its full size, and the label wraps sooner to give it
+// the room, at every resolution of the narrowest page.
+TEST_F(ReportFrameTest, AFigureAtTheLinesEndKeepsItsUnitBesideItTheLabelGivingTheRoom) {
+  const std::string label = "Hours of injured worker productive time the indirect incident cost represents";
+  for (const int dpi : {300, 600}) {
+    SCOPED_TRACE(dpi);
+    const int width = kA5Width * dpi / 600;
+    pf::test::ScriptPrinter(width, kA5Height * dpi / 600, dpi);
+    ASSERT_TRUE(BeginReport());
+    const int y = ReportCursorY();
+    // The figure needs more room than the label's column leaves once the unit has the line's end.
+    const ReportValue value[] = {{"1,234,567,890.12", ReportColumn(0.95), " hrs "}};
+    ReportValueRow(label, value, ReportColumn(0.8));
+    EndReport();
+
+    const auto jobs = pf::test::TakePrintJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    const auto texts = TextsOf(jobs[0].pages[0]);
+    const auto at = [&](const std::string& text) {
+      const auto it =
+          std::find_if(texts.begin(), texts.end(), [&](const Op& t) { return Trim(t.text) == text; });
+      return it == texts.end() ? Op{} : *it;
+    };
+    const Op figure = at("1,234,567,890.12"), unit = at("hrs");
+    ASSERT_FALSE(figure.text.empty());
+    EXPECT_EQ(figure.font, ReportFont);
+    EXPECT_EQ(figure.y, y);
+    EXPECT_EQ(unit.y, y);
+    EXPECT_EQ(unit.x, figure.x + figure.w);
+    EXPECT_LE(unit.x + unit.w, width);
+    int labelLines = 0;
+    for (const auto& t : texts)
+      if (t.y >= y && !Trim(t.text).empty() && label.find(Trim(t.text)) != std::string::npos) {
+        ++labelLines;
+        EXPECT_LT(t.x + t.w, figure.x) << t.text;
+      }
+    EXPECT_GT(labelLines, 1);
+  }
+}
+
 // A row low on a short page goes to the next page rather than have its bar drawn over its text.
 TEST_F(ReportFrameTest, ARowsBarKeepsItsDistanceBelowTheRowAtThePagesFoot) {
   pf::test::ScriptPrinter(5100, 2800, 600);
