@@ -117,15 +117,18 @@ inline bool IsUnit(const std::string& text) {
 }
 
 // A figure and the unit drawn after it stand on one line, the unit where the figure ends: a reader takes
-// the figure's line for the value, and a unit on the line below for a part of the label.
+// the figure's line for the value, and a unit on the line below for a part of the label. (An empty value
+// prints its unit alone, and a figure may carry its unit in its own text.)
 inline void ExpectEveryUnitBesideItsFigure(const std::vector<pf::test::PrintedPage>& pages) {
   std::optional<PageText> before;  // the last text drawn that is not blank
   for (std::size_t p = 0; p < pages.size(); ++p)
     for (const Op& op : pages[p].ops) {
       if (op.type != Op::Type::Text || FoldedText(op.text).empty()) continue;
       const PageText unit{&op, int(p)};
-      if (IsUnit(op.text) && before && !IsUnit(before->op->text) && IsFigure(before->op->text) &&
-          before->op->text.find_first_of("0123456789") != std::string::npos) {
+      const std::string figureText = before ? FoldedText(before->op->text) : "";
+      const bool unitless =
+          !figureText.empty() && std::isdigit(static_cast<unsigned char>(figureText.back()));
+      if (IsUnit(op.text) && unitless && IsFigure(figureText)) {
         const Op& figure = *before->op;
         const int end = figure.x + figure.w;
         const bool sameLine =
