@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "analysis/pages/pages_globals.h"
 #include "analysis/pages/test_cg_layout.h"
@@ -219,12 +220,11 @@ TEST_F(PIStep3BarEnd, DraggedToItsEndTheBarShowsTheGridsLastRow) {
   pf::test::Click(PISummaryMark);
   Pump();
   DragToTheEnd("summary approach after a retrieval");
-  for (const pf::Rect size :
-       {pf::Rect{0, 0, 1280, 860}, pf::Rect{0, 0, 900, 560}, pf::Rect{0, 0, 1024, 708}}) {
-    pf::test::ResizeMainWindow(size.w, size.h);
+  for (const auto& [w, h] : {std::pair{1280, 860}, std::pair{900, 560}, std::pair{1024, 708}}) {
+    pf::test::ResizeMainWindow(w, h);
     Pump();
-    if (size.w < 1024) continue;  // the frame scrolls in a smaller window: the bar's foot is out of sight
-    const std::string window = " in a window of " + std::to_string(size.w) + " x " + std::to_string(size.h);
+    if (w < 1024) continue;  // the frame scrolls in a smaller window: the bar's foot is out of sight
+    const std::string window = " in a window of " + std::to_string(w) + " x " + std::to_string(h);
     DragToTheEnd("summary approach" + window);
     pf::test::Click(PIDatabaseMark);
     Pump();
