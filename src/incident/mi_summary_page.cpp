@@ -1,6 +1,5 @@
 // The Multiple Incidents Summary page: period and criteria above, the results grid below, one scroll bar
 // that moves the upper area until the column headings reach the top and then only the results.
-#include <algorithm>
 #include <cmath>
 
 #include "incident/incident_globals.h"
@@ -130,10 +129,7 @@ void FitSharedScroll() {
   FitCanvasToRows(MIScrollArea(3), kResultsMargin);
   pf::SetScrollAreaInner(MIScrollArea(2), pf::ScrollAreaInnerWidth(MIScrollArea(2)),
                          MIScrollSplit + upperView);
-  const int resultsEnd =
-      std::max(0, pf::ScrollAreaInnerHeight(MIScrollArea(3)) - pf::ScrollAreaViewHeight(MIScrollArea(3)));
-  pf::SetScrollAreaInner(MIScrollArea(1), pf::ScrollAreaInnerWidth(MIScrollArea(1)),
-                         pf::ScrollAreaViewHeight(MIScrollArea(1)) + MIScrollSplit + resultsEnd);
+  FitSharedBar(MIScrollArea(1), MIScrollSplit, MIScrollArea(3));
 }
 
 }  // namespace

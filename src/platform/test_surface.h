@@ -137,12 +137,14 @@ int GrabMainWindow();  // the main window as it looks now, as a new picture (0: 
 // The main window's pixels as the window system holds them (what the program last painted there, stale
 // parts included), as a new picture (0: none). GrabMainWindow paints the window afresh instead.
 int GrabMainWindowScreen();
-// Where a static text's letters land as it paints now (screen pixels; empty for blanks), the pixel size
-// they are drawn at beside the text's own, and the part of the text its containers let be seen.
+// Where a static text's letters land as it paints now (screen pixels; empty for blanks), the face and
+// pixel size they are drawn in beside the text's own size, and the part of the text its containers let be
+// seen.
 struct ShownText {
   Rect ink;
   int pixels = 0, ownPixels = 0;
   Rect seen;
+  std::string family;
 };
 ShownText ShownTextLines(int gadget);
 // The items a list box or list view shows now: each one's text as painted, its width in the font it is

@@ -1,5 +1,7 @@
 // One visible scroll bar moves two content areas: the upper area until its end (the split), then the lower
 // one. The areas' own bars lie outside their container, so every scroll request on them goes to the bar.
+#include <algorithm>
+
 #include "shell/page_globals.h"
 #include "shell/subclassed_controls.h"
 
@@ -62,3 +64,9 @@ bool PISplitScrollProc(pf::Message& m, const pf::CallPrevious& previous) {
 }
 bool MIScrollForwardProc(pf::Message& m, const pf::CallPrevious&) { return ScrollForward(MIShared(), m); }
 bool PIScrollForwardProc(pf::Message& m, const pf::CallPrevious&) { return ScrollForward(PIShared(), m); }
+
+void FitSharedBar(int bar, int split, int lower) {
+  const int lowerEnd = std::max(0, pf::ScrollAreaInnerHeight(lower) - pf::ScrollAreaViewHeight(lower));
+  pf::SetScrollAreaInner(bar, pf::ScrollAreaInnerWidth(bar),
+                         pf::ScrollAreaViewHeight(bar) + split + lowerEnd);
+}

@@ -24,3 +24,6 @@ bool MISplitScrollProc(pf::Message& m, const pf::CallPrevious& previous);
 bool PISplitScrollProc(pf::Message& m, const pf::CallPrevious& previous);
 bool MIScrollForwardProc(pf::Message& m, const pf::CallPrevious& previous);
 bool PIScrollForwardProc(pf::Message& m, const pf::CallPrevious& previous);
+// Gives the bar the range that ends where the lower area's last row shows: the upper area's way to `split`
+// and then the lower area's, or with `split` 0 (the bar moves the lower area alone) the lower area's only.
+void FitSharedBar(int bar, int split, int lower);

@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "platform/text_fitting.h"
 #include "platform_fixture.h"
@@ -88,6 +92,80 @@ TEST_F(FittedTexts, ACaptionCutByItsContainerIsFittedIntoWhatShows) {
   EXPECT_GE(shown.ink.y, shown.seen.y);
   EXPECT_LE(shown.ink.Bottom(), shown.seen.Bottom());
   EXPECT_EQ(shown.seen.h, 26);
+}
+
+// A smoothed face ends its letters in grey columns, and where the last of them falls decides whether a text
+// fits its room. Captions cut by their container at every width from the room their own face needs down to
+// the room of their smallest face show each letter as it looks drawn whole beside them in the same face: no
+// pixel that reads as part of a letter is cut off, only the faintest edge may be.
+TEST_F(FittedTexts, ACaptionFittedToTheEdgeOfItsRoomShowsItsLettersWhole) {
+  constexpr int kSmall = 31;       // small enough to be drawn smoothed
+  constexpr int kLine = 18;        // one line: too low to wrap in
+  constexpr int kReads = 0x50;     // a pixel at least this dark reads as part of its letter
+  constexpr int kSameTone = 0x10;  // drawn twice in one face, a pixel may differ this much
+  ASSERT_EQ(LoadFontPixels(kSmall, "Arial", 12), kSmall);
+  QFont own(QStringLiteral("Liberation Sans"));
+  own.setPixelSize(12);
+  const auto dark = [](int shot, int x, int y) { return 255 - Red(PicturePixel(shot, x, y)); };
+  const auto blackOnWhite = [](int g) {
+    SetGadgetColour(g, kFrontColour, 0x000000);
+    SetGadgetColour(g, kBackColour, 0xFFFFFF);
+  };
+  std::map<std::pair<std::string, int>, int> faceFonts;  // each face met, loaded as a font of its own
+  for (const char* text : {"Existing Situation", "Productivity", "Number of workers", "Calculated value",
+                           "Catégorie d’employé"}) {
+    SCOPED_TRACE(text);
+    const int width = QFontMetrics(own).horizontalAdvance(QString::fromUtf8(text)) + 20;
+    struct Pair {
+      int room, x, y, caption, reference;
+      std::string face;
+    };
+    std::vector<Pair> pairs;
+    for (int room = width * 3 / 5; room <= width - 15; ++room) {
+      const int n = int(pairs.size()), across = 768 / (width + 10);
+      const int x = (n % across) * (width + 10), y = (n / across) * (2 * kLine + 6);
+      ASSERT_LT(y + 2 * kLine, 531) << "more widths than the window holds";
+      const int strip = ContainerGadget(kAutoNumber, x, y, room, kLine);
+      SetGadgetColour(strip, kBackColour, 0xFFFFFF);
+      OpenGadgetList(strip);
+      const int caption = TextGadget(kAutoNumber, 0, 0, width, kLine, text, flags::kVCentre);
+      CloseGadgetList();
+      blackOnWhite(caption);
+      SetGadgetFont(caption, kSmall);
+      pairs.push_back({room, x, y, caption, 0, {}});
+    }
+    std::set<std::string> faces;
+    for (Pair& p : pairs) {
+      const test::ShownText shown = test::ShownTextLines(p.caption);
+      p.face = shown.family + " " + std::to_string(shown.pixels);
+      faces.insert(p.face);
+      auto [at, added] = faceFonts.try_emplace({shown.family, shown.pixels}, 40 + int(faceFonts.size()));
+      if (added) ASSERT_EQ(LoadFontPixels(at->second, shown.family, shown.pixels), at->second);
+      p.reference = TextGadget(kAutoNumber, p.x, p.y + kLine + 2, width, kLine, text, flags::kVCentre);
+      blackOnWhite(p.reference);
+      SetGadgetFont(p.reference, at->second);
+    }
+    EXPECT_GE(faces.size(), 3u) << "the widths met the own face, the narrow one and smaller sizes";
+    const int shot = test::GrabMainWindow();
+    ASSERT_NE(shot, 0);
+    for (const Pair& p : pairs) {
+      int cut = 0, column = -1, whole = 0, shows = 0;
+      for (int dx = 0; dx < width; ++dx)
+        for (int dy = 0; dy < kLine; ++dy) {
+          const int expected = dark(shot, p.x + dx, p.y + kLine + 2 + dy),
+                    got = dark(shot, p.x + dx, p.y + dy);
+          if (expected < kReads || got >= expected - kSameTone) continue;
+          if (cut++ == 0) column = dx, whole = expected, shows = got;
+        }
+      EXPECT_EQ(cut, 0) << "in " << p.room << " px of room, drawn in " << p.face << ": " << cut
+                        << " pixels of its letters cut, the first at column " << column << " (" << whole
+                        << " dark drawn whole, " << shows << " shown)";
+    }
+    for (const Pair& p : pairs) {
+      HideGadget(GadgetParent(p.caption), true);
+      HideGadget(p.reference, true);
+    }
+  }
 }
 
 // A one-line text keeps the place it was given where a narrower face fits it; only a text that fits no

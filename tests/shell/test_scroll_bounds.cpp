@@ -1,8 +1,9 @@
 // Every scroll area of the worksheets stays inside the window and clear of what stands around it, at the
 // work areas of common screens and of the sizes between them: its bar stands whole inside the window with
 // no control under it, its view ends above the footer, and the wheel turns a step no further than its
-// last row, which then shows at the foot of the view. Walked over every step of the three example analyses
-// (step 3 in both approaches), an example incident and the incident summary.
+// last row, which then shows at the foot of the view; where one bar moves two areas, its end is there too.
+// Walked over every step of the three example analyses (step 3 in both approaches), an example incident and
+// the incident summary.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -183,8 +184,8 @@ class ScrollBounds : public ExampleWalkTest {
     return false;
   }
 
-  // Turns the wheel over the step's rows until it goes no further; then the area's last row shows, at the
-  // foot of its view.
+  // Turns the wheel over the step's rows until it goes no further, and a shared bar on to its end; then the
+  // area's last row shows, at the foot of its view.
   void CheckEnd(int area, const std::string& where) {
     if (SharedBar(area) || area == PIStep3UpperArea || area == MIScrollArea(2)) return;  // moved with others
     // The one bar of the split steps moves these, and the wheel over what shows of them turns it.
@@ -204,6 +205,20 @@ class ScrollBounds : public ExampleWalkTest {
       Pump();
     }
     ASSERT_LT(turns, 300) << where;
+    if (moved != area) {
+      // The wheel over the rows stops where they do; the keys take the bar to its own end. A line back from
+      // there moves the rows, or the bar runs on past them with nothing moving.
+      pf::SendScrollRequest(area, pf::ScrollKind::Bottom);
+      Pump();
+      const int areaY = pf::GetScrollY(area), underY = pf::GetScrollY(under);
+      pf::SendScrollRequest(area, pf::ScrollKind::LineUp);
+      Pump();
+      EXPECT_TRUE(pf::GetScrollY(area) != areaY || pf::GetScrollY(under) != underY)
+          << where << ", " << Name(area) << ": its bar runs on past the last row, to "
+          << pf::GetScrollY(moved);
+      pf::SendScrollRequest(area, pf::ScrollKind::Bottom);
+      Pump();
+    }
     int last = 0, lowest = 0;
     FindLowest(area, last, lowest);
     if (last == 0) return;

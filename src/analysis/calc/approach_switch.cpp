@@ -1,6 +1,5 @@
 #include "analysis/calc/approach_switch.h"
 
-#include <cmath>
 #include <vector>
 
 #include "analysis/calc/analysis_module.h"
@@ -11,6 +10,7 @@
 #include "platform/platform.h"
 #include "shell/page_globals.h"
 #include "shell/shell_globals.h"
+#include "shell/subclassed_controls.h"
 #include "store/store_globals.h"
 
 namespace {
@@ -130,20 +130,12 @@ void SwitchPotential(const AnalysisModule& m, const ApproachControls& a) {
   else
     c.Force(kStep3, 37, 1, 2, KeptField(returning, n));
   ShowChoice(a, toSummary, kGrey);
-  if (toSummary) {
-    const int lowerHeight = pf::GadgetHeight(PIStep3LowerArea);
-    const int inner = lowerHeight > 0 ? int(std::lround(double(pf::ScrollAreaInnerHeight(PIStep3LowerArea)) *
-                                                        pf::GadgetHeight(PIStep3ScrollBar) / lowerHeight))
-                                      : pf::ScrollAreaInnerHeight(PIStep3ScrollBar);
-    pf::SetScrollAreaInner(PIStep3ScrollBar, pf::ScrollAreaInnerWidth(PIStep3ScrollBar), inner);
-    pf::SetScrollY(PIStep3ScrollBar, 0);
-    pf::SetScrollY(PIStep3UpperArea, PIStep3ScrollSplit);
-    pf::SetScrollY(PIStep3LowerArea, 0);
-  } else {
-    pf::SetScrollAreaInner(PIStep3ScrollBar, pf::ScrollAreaInnerWidth(PIStep3ScrollBar), PIStep3ScrollHeight);
-    pf::SetScrollY(PIStep3ScrollBar, 0);
-    pf::SetScrollY(PIStep3UpperArea, 0);
-  }
+  // The bar ends where the grid's last row shows: the summary approach scrolls the grid alone, below the
+  // headings the upper area keeps in view.
+  FitSharedBar(PIStep3ScrollBar, toSummary ? 0 : PIStep3ScrollSplit, PIStep3LowerArea);
+  pf::SetScrollY(PIStep3ScrollBar, 0);
+  pf::SetScrollY(PIStep3UpperArea, toSummary ? PIStep3ScrollSplit : 0);
+  if (toSummary) pf::SetScrollY(PIStep3LowerArea, 0);
   for (int row = 2; row <= 11; ++row) pf::DisableGadget(c.Cell(kStep3, row, 1, 2), toSummary);
   if (toSummary) {
     pf::HideGadget(NoticeGadget(3, 1), true);

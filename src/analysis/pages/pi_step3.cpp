@@ -1,7 +1,5 @@
 #include "analysis/pages/pi_step3.h"
 
-#include <algorithm>
-
 #include "analysis/pages/cg_pi_step2.h"
 #include "analysis/pages/pages_globals.h"
 #include "analysis/pages/pi_rows.h"
@@ -108,10 +106,8 @@ void BuildPIStep3(const ModuleDescription& m, int page) {
   FitCanvasToRows(PIStep3LowerArea, kCanvasMargin);
   pf::SetScrollAreaInner(PIStep3UpperArea, pf::ScrollAreaInnerWidth(PIStep3UpperArea),
                          PIStep3ScrollSplit + upperView);
-  const int gridEnd =
-      std::max(0, pf::ScrollAreaInnerHeight(PIStep3LowerArea) - pf::ScrollAreaViewHeight(PIStep3LowerArea));
-  PIStep3ScrollHeight = pf::ScrollAreaViewHeight(PIStep3ScrollBar) + PIStep3ScrollSplit + gridEnd;
-  pf::SetScrollAreaInner(PIStep3ScrollBar, pf::ScrollAreaInnerWidth(PIStep3ScrollBar), PIStep3ScrollHeight);
+  FitSharedBar(PIStep3ScrollBar, PIStep3ScrollSplit, PIStep3LowerArea);
+  PIStep3ScrollHeight = pf::ScrollAreaInnerHeight(PIStep3ScrollBar);
 
   ShowExistingSituationColumn();
 }

@@ -43,7 +43,7 @@ ShownText ShownTextLines(int gadget) {
     laid = detail::LayOutText(label->font(), label->text(), label->TextRoom(), flags);  // the toolkit drew it
   }
   return ShownText{OnScreen(laid.ink, label), Pixels(laid.font), Pixels(label->font()),
-                   OnScreen(detail::SeenRect(label), label)};
+                   OnScreen(detail::SeenRect(label), label), QFontInfo(laid.font).family().toStdString()};
 }
 
 std::vector<ShownItem> ShownItems(int gadget) {

@@ -1,4 +1,6 @@
 // The retrieve button's procedures on the real worksheets, over a record file of fixture incidents.
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -292,6 +294,12 @@ TEST_F(RetrievalWorksheet, UpdateAnnouncesOnlyARetrievalThatFoundIncidents) {
     EXPECT_TRUE(pf::IsGadgetHidden(strip));
     EXPECT_EQ(Text(c.x, 6, 8, 1, 1), c.status);
     EXPECT_FALSE(pf::IsGadgetHidden(c.x(6, 8, 1, 1)));
+    if (c.kind == KindPI) {
+      // The figures brought into view: the bar 1180 design pixels down, or at its end where that is less.
+      const int end =
+          pf::ScrollAreaInnerHeight(PIStep3ScrollBar) - pf::ScrollAreaViewHeight(PIStep3ScrollBar);
+      EXPECT_EQ(pf::GetScrollY(PIStep3ScrollBar), std::min(int(std::lround(1180 * ScaleY)), end));
+    }
     EXPECT_EQ(ModifiedFlags(c.kind), 1);
     ModifiedFlags(c.kind) = 0;  // the next case starts a new analysis without a question
   }

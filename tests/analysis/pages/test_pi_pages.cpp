@@ -2,6 +2,10 @@
 // the step-3 grid, the split-scrolled step 3 and its help texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "analysis/pages/pages_globals.h"
 #include "analysis/pages/test_cg_layout.h"
 #include "platform/gadget_state.h"
@@ -128,6 +132,105 @@ TEST_F(PIPagesTest, TheBarScrollsTheUpperAreaToTheSplitThenTheGrid) {
     EXPECT_EQ(pf::GetScrollY(PIStep3ScrollBar), c.position);
     EXPECT_EQ(pf::GetScrollY(PIStep3UpperArea), c.upper < 0 ? upperBefore : c.upper) << c.position;
     EXPECT_EQ(pf::GetScrollY(PIStep3LowerArea), c.lower) << c.position;
+  }
+}
+
+// The bar ends where the grid's last row shows, whichever approach is chosen: dragged with the mouse from
+// its top down past its end, every move that carries the bar on moves the areas it drives, and at its end
+// the grid's last row stands at the foot of its view. So after switching approaches either way, after a
+// retrieval and after the window changed size.
+class PIStep3BarEnd : public PIPagesTest {
+ protected:
+  // The foot of an area's view as far as the areas and containers around it let it be seen.
+  static int SeenBottom(int area) {
+    int bottom = pf::test::ScrollViewRect(area).Bottom();
+    for (int p = pf::GadgetParent(area); p != 0; p = pf::GadgetParent(p))
+      bottom =
+          std::min(bottom, pf::GadgetKind(p) == pf::Kind::ScrollArea ? pf::test::ScrollViewRect(p).Bottom()
+                                                                     : pf::GadgetScreenRect(p).Bottom());
+    return bottom;
+  }
+  // The bottom of the lowest shown row under a control (pictures end in blank page colour).
+  static void Lowest(int gadget, int& bottom) {
+    for (int child : pf::GadgetChildren(gadget)) {
+      const pf::Kind kind = pf::GadgetKind(child);
+      if (!pf::IsGadgetVisible(child) || kind == pf::Kind::Picture) continue;
+      if (pf::GadgetHeight(child) > 0) bottom = std::max(bottom, pf::GadgetScreenRect(child).Bottom());
+      Lowest(child, bottom);
+    }
+  }
+
+  void DragToTheEnd(const std::string& where) {
+    SCOPED_TRACE(where);
+    pf::SendScrollRequest(PIStep3ScrollBar, pf::ScrollKind::Top);
+    Pump();
+    const pf::Rect bar = pf::test::VerticalBarRect(PIStep3ScrollBar),
+                   area = pf::GadgetScreenRect(PIStep3ScrollBar);
+    ASSERT_GT(bar.h, 0);
+    const int x = bar.x + bar.w / 2;
+    const int grip = bar.y + bar.w + 4;  // the thumb, just below the arrow at the bar's top
+    pf::test::LeftDown(PIStep3ScrollBar, x - area.x, grip - area.y);
+    Pump();
+    int moves = 0;
+    for (int y = grip; y < bar.Bottom() + 40; y += 6) {
+      const int barY = pf::GetScrollY(PIStep3ScrollBar), upperY = pf::GetScrollY(PIStep3UpperArea),
+                lowerY = pf::GetScrollY(PIStep3LowerArea);
+      pf::test::MoveMouse({x, y});
+      Pump();
+      if (pf::GetScrollY(PIStep3ScrollBar) == barY) continue;
+      ++moves;
+      EXPECT_TRUE(pf::GetScrollY(PIStep3UpperArea) != upperY || pf::GetScrollY(PIStep3LowerArea) != lowerY)
+          << "the bar moved on from " << barY << " to " << pf::GetScrollY(PIStep3ScrollBar)
+          << " with nothing moving";
+    }
+    pf::test::LeftUp(PIStep3ScrollBar, x - area.x, bar.Bottom() + 40 - area.y);
+    Pump();
+    EXPECT_GT(moves, 15) << "the drag carried the bar";
+    EXPECT_EQ(pf::GetScrollY(PIStep3ScrollBar),
+              pf::ScrollAreaInnerHeight(PIStep3ScrollBar) - pf::ScrollAreaViewHeight(PIStep3ScrollBar))
+        << "the drag reached the bar's end";
+    int last = 0;
+    Lowest(PIStep3LowerArea, last);
+    const int foot = SeenBottom(PIStep3LowerArea);
+    EXPECT_LE(last, foot) << "the grid's last row stays " << last - foot << " px out of view";
+    EXPECT_LE(foot - last, 12) << foot - last << " px of blank view below the grid's last row";
+  }
+};
+
+TEST_F(PIStep3BarEnd, DraggedToItsEndTheBarShowsTheGridsLastRow) {
+  ShowStep(3);
+  DragToTheEnd("database approach");
+  pf::test::Click(PISummaryMark);
+  Pump();
+  DragToTheEnd("summary approach");
+  pf::test::Click(PIDatabaseMark);
+  Pump();
+  DragToTheEnd("database approach again");
+  // The bar brings the Retrieve button into view, and the user clicks it.
+  const int retrieve = PIGadget(6, 8, 1, 2);
+  pf::SendScrollRequest(PIStep3ScrollBar, pf::ScrollKind::Top);
+  Pump();
+  pf::SendScrollRequest(PIStep3ScrollBar, pf::ScrollKind::ThumbPosition,
+                        pf::GadgetScreenRect(retrieve).y - pf::test::ScrollViewRect(PIStep3UpperArea).y - 60);
+  Pump();
+  pf::test::Click(retrieve);
+  Pump();
+  ASSERT_FALSE(pf::IsGadgetHidden(PIGadget(6, 8, 1, 1))) << "the retrieval ran";
+  DragToTheEnd("database approach after a retrieval");
+  pf::test::Click(PISummaryMark);
+  Pump();
+  DragToTheEnd("summary approach after a retrieval");
+  for (const auto& [w, h] : {std::pair{1280, 860}, std::pair{900, 560}, std::pair{1024, 708}}) {
+    pf::test::ResizeMainWindow(w, h);
+    Pump();
+    if (w < 1024) continue;  // the frame scrolls in a smaller window: the bar's foot is out of sight
+    const std::string window = " in a window of " + std::to_string(w) + " x " + std::to_string(h);
+    DragToTheEnd("summary approach" + window);
+    pf::test::Click(PIDatabaseMark);
+    Pump();
+    DragToTheEnd("database approach" + window);
+    pf::test::Click(PISummaryMark);
+    Pump();
   }
 }
 
