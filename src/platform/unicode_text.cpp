@@ -4,9 +4,11 @@
 #include "platform/unicode_text.h"
 
 #include <unicode/ubrk.h>
+#include <unicode/utext.h>
 
 #include <QCollator>
 #include <QLocale>
+#include <cstdint>
 #include <memory>
 
 #include "platform/platform.h"
@@ -31,7 +33,7 @@ QString Tidied(const QString& text, QChar lineBreak, QChar tab) {
       tidy += tab;
     else if (IsLineBreak(c))
       tidy += lineBreak;
-    else if (QChar::category(c) != QChar::Other_Control)
+    else if (c >= 0xA0 || QChar::category(c) != QChar::Other_Control)  // control characters lie below U+00A0
       tidy += QChar(c);
   }
   return tidy;
@@ -40,28 +42,26 @@ QString Tidied(const QString& text, QChar lineBreak, QChar tab) {
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // ICU's character break iterator finds the user-perceived characters (the toolkit's own splits a flag
-// that follows an emoji). One iterator serves every text: opening one reads its rules each time.
+// that follows an emoji). One iterator serves every text, since opening one reads its rules each time; it
+// reads UTF-8 and UTF-16 texts in place and steps only as far as it is asked to.
 struct IteratorClose {
   void operator()(UBreakIterator* i) const { ubrk_close(i); }
 };
+struct TextClose {
+  void operator()(UText* t) const { utext_close(t); }
+};
 
-// The UTF-16 positions where the text's first `most` characters (-1: all) end.
-std::vector<qsizetype> CharacterBoundaries(const QString& text, int most) {
-  std::vector<qsizetype> ends;
-  if (text.isEmpty() || most == 0) return ends;
+// The positions (in the text's own units) where its first `most` characters (-1: all) end; empty when
+// the iterator cannot be had.
+std::vector<std::int64_t> CharacterBoundaries(UText* text, int most, bool& failed) {
+  std::vector<std::int64_t> ends;
   thread_local std::unique_ptr<UBreakIterator, IteratorClose> iterator;
   UErrorCode status = U_ZERO_ERROR;
-  const auto* units = reinterpret_cast<const UChar*>(text.utf16());
-  if (!iterator) {
-    iterator.reset(ubrk_open(UBRK_CHARACTER, "", units, int32_t(text.size()), &status));
-  } else {
-    ubrk_setText(iterator.get(), units, int32_t(text.size()), &status);
-  }
-  if (U_FAILURE(status) || !iterator) {
+  if (!iterator) iterator.reset(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+  if (iterator) ubrk_setUText(iterator.get(), text, &status);
+  failed = U_FAILURE(status) || !iterator;
+  if (failed) {
     iterator.reset();
-    // Without the iterator every code point counts as a character; a cut still never splits a pair.
-    for (qsizetype i = 1; i <= text.size() && int(ends.size()) != most; ++i)
-      if (i == text.size() || !text.at(i).isLowSurrogate()) ends.push_back(i);
     return ends;
   }
   ubrk_first(iterator.get());
@@ -76,7 +76,15 @@ std::vector<qsizetype> CharacterBoundaries(const QString& text, int most) {
 QString OneLineText(const QString& text) { return Tidied(text, u' ', u' '); }
 QString MultiLineText(const QString& text) { return Tidied(text, u'\n', u'\t'); }
 
-int CharacterCount(const QString& text) { return int(CharacterBoundaries(text, -1).size()); }
+int CharacterCount(const QString& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UText, TextClose> u(
+      utext_openUChars(nullptr, reinterpret_cast<const UChar*>(text.utf16()), text.size(), &status));
+  bool failed = U_FAILURE(status);
+  const std::size_t count = failed ? 0 : CharacterBoundaries(u.get(), -1, failed).size();
+  // Without the iterator each code point counts as a character.
+  return failed ? int(text.toUcs4().size()) : int(count);
+}
 
 }  // namespace pf::detail
 
@@ -90,28 +98,19 @@ std::string CaseFolded(const std::string& text) {
 
 std::vector<std::size_t> CharacterEnds(const std::string& text, int most) {
   std::vector<std::size_t> ends;
-  const QString q = detail::FromUtf8(text);
-  if (q.toStdString() != text) {
-    // Not UTF-8 throughout: each byte that starts a sequence starts a character, so a cut never falls
-    // inside one.
-    for (std::size_t i = 1; i <= text.size() && int(ends.size()) != most; ++i)
-      if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
-    return ends;
-  }
-  std::size_t bytes = 0;
-  qsizetype from = 0;
-  for (const qsizetype to : detail::CharacterBoundaries(q, most)) {
-    for (qsizetype i = from; i < to; ++i) {
-      const char16_t c = q.at(i).unicode();
-      bytes += c < 0x80                    ? 1
-               : c < 0x800                 ? 2
-               : QChar::isHighSurrogate(c) ? 4
-               : QChar::isLowSurrogate(c)  ? 0
-                                           : 3;
-    }
-    ends.push_back(bytes);
-    from = to;
-  }
+  if (text.empty() || most == 0) return ends;
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<UText, detail::TextClose> u(
+      utext_openUTF8(nullptr, text.data(), std::int64_t(text.size()), &status));
+  bool failed = U_FAILURE(status);
+  if (!failed)
+    for (const std::int64_t end : detail::CharacterBoundaries(u.get(), most, failed))
+      ends.push_back(std::size_t(end));
+  if (!failed) return ends;
+  // Without the iterator each code point counts as a character, so a cut still never falls inside one.
+  ends.clear();
+  for (std::size_t i = 1; i <= text.size() && int(ends.size()) != most; ++i)
+    if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
   return ends;
 }
 
