@@ -3,8 +3,8 @@
 // stored analyses whose names and descriptions are cut at whole characters.
 #include <benchmark/benchmark.h>
 
-#include "bench_files.h"
 #include "analysis/pages/pages_globals.h"
+#include "bench_files.h"
 #include "platform/platform.h"
 #include "platform/test_surface.h"
 #include "shell/shell_globals.h"
@@ -86,8 +86,9 @@ void BM_FillAnalysisList(benchmark::State& state) {
     RecordDatabase.Execute(
         "insert into BAAnalyses (field1, interventionnamefield, interventiondescriptionfield) "
         "select 'k', 'Ça cuite\u0301 – Łódź 中文 עברית 👩🏽‍🚒 ' || i, "
-        "'Line one of ' || i || char(13, 10) || 'Straße ελληνικά привет 🇨🇦 👨‍👩‍👧‍👦 e\u0301e\u0301 ' || "
-        "'a description long enough to be cut, as most are, with words after words after words' from "
+        "'Line one of ' || i || char(13, 10) || "
+        "'Straße ελληνικά привет 🇨🇦 👨‍👩‍👧‍👦 e\u0301e\u0301 "
+        "a description long enough to be cut, as most are, with words after words after words' from "
         "(with recursive n(i) as (select 1 union all select i+1 from n where i < 10000) select i from n);");
     return bool(tx.Commit());
   }();

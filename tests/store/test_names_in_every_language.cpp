@@ -29,8 +29,8 @@ TEST_F(NamesInEveryLanguage, AnIncidentIsStoredAsShownListedOnOneLineAndOpenedAg
   Click(IncidentNewTile);
   const int reference = IncidentGadget(0, 3, 2), description = IncidentGadget(0, 6, 2);
   const std::string name =
-      "Señora Øberg – Łódź ελληνικά Привет 中文 ਪੰਜਾਬੀ עברית عربي 👩🏽‍🚒 "
-      "🇨🇦";
+      "Señora Øberg – Łódź ελληνικά Привет "
+      "中文 ਪੰਜਾਬੀ עברית عربي 👩🏽‍🚒 🇨🇦";
   TypeInto(reference, name);
   ASSERT_EQ(pf::GetGadgetText(reference), name);
   // Pasted from elsewhere: a letter and a combining accent, line breaks, a tab, and control characters.
