@@ -1,7 +1,9 @@
 // Speed of the record store on a file with 10,000 stored incidents: opening it, saving a filled incident
-// (new and over the current row) and refilling the stored-incidents list.
+// (new and over the current row) and refilling the stored-incidents list; and refilling a list of 10,000
+// stored analyses whose names and descriptions are cut at whole characters.
 #include <benchmark/benchmark.h>
 
+#include "analysis/pages/pages_globals.h"
 #include "bench_files.h"
 #include "platform/platform.h"
 #include "platform/test_surface.h"
@@ -70,6 +72,37 @@ void BM_FillIncidentList(benchmark::State& state) {
   for (auto _ : state) FillIncidentList();
 }
 BENCHMARK(BM_FillIncidentList)->Unit(benchmark::kMillisecond);
+
+// Names and descriptions in several scripts, with letters written as a base and a combining accent,
+// joined emoji, flags and line breaks: each row is put on one line and cut between whole characters.
+void BM_FillAnalysisList(benchmark::State& state) {
+  PrepareStore();
+  static const bool stored = [] {
+    // The record file holds the analyses' table from its opening, without these columns yet.
+    RecordDatabase.Execute(
+        "alter table BAAnalyses add column interventionnamefield text;"
+        "alter table BAAnalyses add column interventiondescriptionfield text;");
+    sql::Transaction tx(RecordDatabase);
+    RecordDatabase.Execute(
+        "insert into BAAnalyses (field1, interventionnamefield, interventiondescriptionfield) "
+        "select 'k', 'Ça cuite\u0301 – Łódź 中文 עברית 👩🏽‍🚒 ' || i, "
+        "'Line one of ' || i || char(13, 10) || "
+        "'Straße ελληνικά привет 🇨🇦 👨‍👩‍👧‍👦 e\u0301e\u0301 "
+        "a description long enough to be cut, as most are, with words after words after words' from "
+        "(with recursive n(i) as (select 1 union all select i+1 from n where i < 10000) select i from n);");
+    return bool(tx.Commit());
+  }();
+  static const int list = [] {
+    const int l = pf::ListViewGadget(-1, 0, 0, 300, 100, "Number", 40);
+    for (int c = 1; c <= 2; ++c) pf::AddListViewColumn(l, c, "", 80);
+    return l;
+  }();
+  if (!stored) state.SkipWithError("no analyses stored");
+  BAAnalysisList = list;
+  for (auto _ : state) FillBAAnalysisList();
+  if (pf::CountGadgetItems(list) != 10000) state.SkipWithError("the list was not filled");
+}
+BENCHMARK(BM_FillAnalysisList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

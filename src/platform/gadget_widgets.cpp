@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "platform/core.h"
+#include "platform/unicode_text.h"
 
 namespace pf::detail {
 
@@ -116,33 +117,8 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
 
 // --- FieldEdit -------------------------------------------------------------------------------------------
 
-namespace {
-
-bool IsLineBreak(char16_t c) {
-  return c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
-// A field of one line holds what it shows: a line break (a CR LF pair being one) or a tab that comes in
-// stands between its words as a blank, and other control characters, which would show as nothing or as
-// a blank yet be stored as they are, are left out.
-QString OneLine(const QString& text) {
-  QString line;
-  line.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text.at(i).unicode();
-    if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') continue;
-    if (c == u'\t' || IsLineBreak(c))
-      line += QLatin1Char(' ');
-    else if (QChar::category(c) != QChar::Other_Control)
-      line += QChar(c);
-  }
-  return line;
-}
-
-}  // namespace
-
 std::optional<QString> FieldEdit::Judged(const QString& text) const {
-  const QString line = OneLine(text);
+  const QString line = OneLineText(text);
   const auto& judge = Core().pasteJudge;
   if (!judge) return line;
   const std::optional<std::string> judged = judge(number_, line.toStdString());
@@ -150,9 +126,13 @@ std::optional<QString> FieldEdit::Judged(const QString& text) const {
   return QString::fromStdString(*judged);
 }
 
-int FieldEdit::Room() const {
-  const int limit = typingLimit_ > 0 ? std::min(typingLimit_, maxLength()) : maxLength();
-  return limit - int(text().size()) + int(selectedText().size());
+// The typing limit counts characters as a reader sees them: a letter with its combining marks, a joined
+// emoji or a flag is one, so a mark typed onto the last letter still goes in.
+bool FieldEdit::Fits(const QString& typed) const {
+  const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
+  const qsizetype to = hasSelectedText() ? selectionEnd() : from;
+  const QString after = text().left(from) + typed + text().mid(to);
+  return after.size() <= maxLength() && (typingLimit_ <= 0 || CharacterCount(after) <= typingLimit_);
 }
 
 FieldEdit::FieldEdit(QWidget* parent, int number) : QLineEdit(parent), number_(number) {
@@ -200,7 +180,7 @@ void FieldEdit::paintEvent(QPaintEvent* e) {
 bool FieldEdit::JudgedPaste(const QString& text) {
   if (isReadOnly()) return false;
   const std::optional<QString> judged = Judged(text);
-  if (!judged || int(judged->size()) > Room()) {
+  if (!judged || !Fits(*judged)) {
     Beep();
     return false;
   }
@@ -218,7 +198,7 @@ void FieldEdit::keyPressEvent(QKeyEvent* e) {
   // keys whose own character is a control character (Enter, Escape, Backspace) stay the toolkit's.
   const QString typed = e->text();
   if (!typed.isEmpty() && QChar::category(typed.at(0).unicode()) != QChar::Other_Control) {
-    const QString line = OneLine(typed);
+    const QString line = OneLineText(typed);
     if (line != typed) {
       QKeyEvent oneLine(e->type(), e->key(), e->modifiers(), line, e->isAutoRepeat(), e->count());
       keyPressEvent(&oneLine);
@@ -226,9 +206,10 @@ void FieldEdit::keyPressEvent(QKeyEvent* e) {
       return;
     }
   }
-  const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
-                         !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (printable && Room() < int(typed.size())) {
+  // A joiner or an emoji (a surrogate pair) types text too, though neither counts as printable.
+  const bool types = !typed.isEmpty() && typed.at(0).category() != QChar::Other_Control &&
+                     !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (types && !Fits(typed)) {
     e->accept();
     return;
   }
@@ -237,7 +218,7 @@ void FieldEdit::keyPressEvent(QKeyEvent* e) {
 
 // What an input method commits goes in as one line, as a paste does.
 void FieldEdit::inputMethodEvent(QInputMethodEvent* e) {
-  const QString line = OneLine(e->commitString());
+  const QString line = OneLineText(e->commitString());
   if (line == e->commitString()) return QLineEdit::inputMethodEvent(e);
   QInputMethodEvent oneLine(e->preeditString(), e->attributes());
   oneLine.setCommitString(line, e->replacementStart(), e->replacementLength());

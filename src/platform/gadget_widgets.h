@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -82,7 +83,8 @@ class FieldEdit : public QLineEdit {
  public:
   FieldEdit(QWidget* parent, int number);
   bool JudgedPaste(const QString& text);  // false when it was refused
-  // The most characters the user can type or paste; the program's own writes are not cut.
+  // The most characters (as a reader counts them) the user can type or paste; the program's own writes
+  // are not cut.
   void SetTypingLimit(int characters) { typingLimit_ = characters; }
   void SetProgramText(const QString& text);
   QRect TextRoom() const;  // where the toolkit lays the text out
@@ -100,7 +102,8 @@ class FieldEdit : public QLineEdit {
  private:
   std::optional<QString> Judged(const QString& text) const;  // what goes in; none: refused
   bool PaintFittedFigure();  // false: the text is drawn as the toolkit draws it
-  int Room() const;          // characters the user may still add in place of the selection
+  // Whether the text stays within the limits with `typed` in place of the selection.
+  bool Fits(const QString& typed) const;
   int number_;
   int typingLimit_ = 0;
   bool caretForView_ = false;  // the caret stands at the start only to show a program text from there
@@ -174,6 +177,18 @@ class ComboWidget : public QComboBox {
 
  private:
   DrawnLine drawn_;
+};
+
+// Multi-line fields hold what they show: whatever the user puts in (pasted, dropped, typed or committed by
+// an input method) keeps its line breaks and tabs, and other control characters are left out.
+class EditorEdit : public QPlainTextEdit {
+ public:
+  explicit EditorEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+
+ protected:
+  void insertFromMimeData(const QMimeData* source) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
 };
 
 // Up-down: two arrow buttons; every step writes the buddy field's number within the range.

@@ -254,7 +254,7 @@ int FieldGadget(int number, int x, int y, int w, int h, const std::string& text,
 
 int EditorGadget(int number, int x, int y, int w, int h, unsigned fl) {
   detail::Gadget* g = CreateGadget(number, Kind::Editor, fl, {x, y, w, h}, [&](QWidget* p, int) {
-    auto* e = new QPlainTextEdit(p);
+    auto* e = new detail::EditorEdit(p);
     e->setTabChangesFocus(true);
     e->setReadOnly(fl & flags::kReadOnly);
     if (!(fl & flags::kBorder)) e->setFrameStyle(QFrame::NoFrame);

@@ -153,6 +153,8 @@ int GadgetWindow(int gadget);  // the window that holds it
 std::string GetGadgetText(
     int gadget);  // fields, editors, combos (their edit text or the selected item), texts, buttons
 void SetGadgetText(int gadget, const std::string& text);  // a field raises a Change event (program origin)
+// The most characters the user may type or paste into a single-line field, counted as a reader sees them
+// (CharacterEnds); a paste that would not fit goes in not at all.
 void SetMaxLength(int gadget, int characters);
 // A single-line field's text keeps at least `left` and `right` pixels from the field's edges (a mark
 // drawn over one end of the field stays clear of it).
@@ -288,6 +290,24 @@ int ViewerFirstVisibleLine(int gadget);
 std::string ViewerLineText(int gadget, int line);  // hidden text included
 void ViewerScrollLines(int gadget, int lines);     // positive: down
 void ViewerScrollPage(int gadget, bool down);
+
+// ---------------------------------------------------------------------------------------------------------
+// Text as a reader sees it: letters by Unicode's rules, whatever the language or script (UTF-8 texts).
+// Capitals by Unicode's case rules, the same on every machine ("straße" gives "STRASSE").
+std::string UpperCase(const std::string& text);
+// The text with case differences taken out, for comparing texts without regard to case.
+std::string CaseFolded(const std::string& text);
+// Where each user-perceived character ends, in bytes: a letter with its combining marks, a joined emoji
+// or a flag is one. Counts at most `most` of them (-1: all).
+std::vector<std::size_t> CharacterEnds(const std::string& text, int most = -1);
+// The first `count` user-perceived characters of a text (the whole text when it has no more).
+std::string FirstCharacters(const std::string& text, int count);
+// The text on one line: a line break (a CR LF pair being one) or a tab as a blank, other control
+// characters left out, as a single-line field takes text in.
+std::string OneLine(const std::string& text);
+// Alphabetical order for every script: without regard to case or accents first (É beside E, Ö beside O),
+// then accents, then case, then the bytes, so that different texts never tie. Negative, 0 or positive.
+int CompareText(const std::string& a, const std::string& b);
 
 // ---------------------------------------------------------------------------------------------------------
 // Events

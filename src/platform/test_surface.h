@@ -71,7 +71,9 @@ std::vector<DrawOp> TakePictureOps();
 // A key press and release on the focused control: queued for the loop first, its character delivered after
 // the loop's turn. `text` is the character typed ("" for keys that type none).
 void KeyPress(int key, const std::string& text = "", unsigned modifiers = 0);
-void TypeText(const std::string& text);  // one KeyPress per character (digits, letters, ".", "-", " ")
+// One KeyPress per character (code point); digits, A to Z, ".", "-" and " " with their keys, any other
+// character (accented letters, other scripts, a combining mark) as the text of a key the layer does not know.
+void TypeText(const std::string& text);
 void PressTab(bool backward = false);
 void PressEnter();
 void KeyDownOnly(int key, const std::string& text = "", unsigned modifiers = 0, bool autoRepeat = false);

@@ -19,7 +19,7 @@ int W(double f) { return ReportColumn(f); }
 std::string Label(const AnalysisReportKind& k, int page, int row) { return AnalysisCell(k, page, row, 1, 0); }
 
 std::string Caps(const AnalysisReportKind& k, const std::string& text) {
-  return k.capitalHeadings ? ReportUpper(text) : text;
+  return k.capitalHeadings ? pf::UpperCase(text) : text;
 }
 
 // ---- Description ------------------------------------------------------------------------------------

@@ -339,7 +339,7 @@ void PrintSummaryCost(int row, const std::string& label, double lines) {
 // Both passes wrap the heading at the second pass's margins, so its box holds every line drawn on it.
 void PrintSummaryHeading(int row, ReportPlace& top, double endLines, double extra) {
   const ReportHeading heading;
-  const std::string label = ReportUpper(Label(7, row));
+  const std::string label = pf::UpperCase(Label(7, row));
   PrintShaded(GreyColour, top, [&](int pass) {
     ReportText(label, 0, 10, ReportWidth);
     ReportAdvance(pass == 1 ? 1.5 : endLines, 0, ReportWidth);

@@ -43,7 +43,7 @@ BandLayout LayOutGroupBand(int group, const std::string& occupation, int a, int 
   if (captionLeft + captionWidth > width) captionLeft = 0, captionLine = 1;
   band.texts.push_back({caption, captionLeft, width, captionLine});
 
-  std::string name = ReportUpper(occupation);
+  std::string name = pf::UpperCase(occupation);
   const int nameWidth = pf::TextWidth(name);
   const auto centredIn = [&](int low, const std::string& text) {
     const int w = text == name ? nameWidth : pf::TextWidth(text);
@@ -82,10 +82,10 @@ std::string ReportShortened(const std::string& text, int room) {
     if (!words.empty() && pf::TextWidth(words + mark) <= room) return words + mark;
   }
   std::string cut = text.substr(0, text.find(' '));
-  while (!cut.empty() && pf::TextWidth(cut + mark) > room) {
-    std::size_t last = cut.size() - 1;
-    while (last > 0 && (static_cast<unsigned char>(cut[last]) & 0xC0) == 0x80) --last;
-    cut.erase(last);
+  for (std::vector<std::size_t> ends = pf::CharacterEnds(cut);
+       !cut.empty() && pf::TextWidth(cut + mark) > room;) {
+    ends.pop_back();
+    cut.erase(ends.empty() ? 0 : ends.back());
   }
   return cut + mark;
 }

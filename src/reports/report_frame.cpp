@@ -239,8 +239,8 @@ void ReportSectionHeading(const std::string& title, double advance) {
   const ReportHeading heading(true);
   ReportKeepDown(ReportLineHeight() + ReportBarHeight(3, ReportScale) + ReportAdvanceHeight(advance) +
                  2 * ReportLineHeight());
-  Carry.continued.title = ReportUpper(title);
-  DrawParagraph(ReportUpper(title), 1, 0, -1, -1, 0, -1, 0);
+  Carry.continued.title = pf::UpperCase(title);
+  DrawParagraph(pf::UpperCase(title), 1, 0, -1, -1, 0, -1, 0);
   DrawParagraph("", advance, 0, -1, -1, 0, 7, ReportBarHeight(3, ReportScale));
 }
 

@@ -28,7 +28,6 @@ int ReportFontSize(double points, double scale);      // nearest whole size, hal
 int ReportColumn(double fraction, int pageWidth);     // f x W, halves to even
 int ReportBarHeight(double k, double scale);          // round(k x s), halves to even
 bool GroupHoursInUse(const std::string& totalHours);  // the leading whole number is above 0
-std::string ReportUpper(const std::string& text);     // capital letters of the ASCII range
 // A caption as its static text shows it: "&&" is one "&", a single "&" marks a mnemonic and is not shown.
 std::string ShownCaption(const std::string& caption);
 

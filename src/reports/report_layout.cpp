@@ -26,12 +26,6 @@ bool GroupHoursInUse(const std::string& totalHours) {
   return any && whole > 0;
 }
 
-std::string ReportUpper(const std::string& text) {
-  std::string upper = text;
-  for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 std::string ShownCaption(const std::string& caption) {
   std::string shown;
   for (std::size_t i = 0; i < caption.size(); ++i) {

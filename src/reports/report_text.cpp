@@ -59,11 +59,11 @@ void ReportDescriptionLine(const std::string& label, const std::string& value, i
 
 namespace {
 
-// The first `count` bytes of `word` that fit in `room`, whole UTF-8 characters and at least one.
+// The first `count` bytes of `word` that fit in `room`, whole characters as a reader sees them and at
+// least one.
 std::size_t FittingPrefix(const std::string& word, int room) {
   std::size_t fits = 0;
-  for (std::size_t end = 1; end <= word.size(); ++end) {
-    if (end < word.size() && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80) continue;
+  for (const std::size_t end : pf::CharacterEnds(word)) {
     if (fits > 0 && pf::TextWidth(word.substr(0, end)) > room) break;
     fits = end;
   }

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 #include "shell/shell_globals.h"
@@ -109,19 +110,14 @@ int DrawMark(int style, int barHeight, int hang) {
   return PrintX - PrintLeft;
 }
 
-// The end of the first UTF-8 character of a text that starts at `from`.
-std::size_t NextCharacter(const std::string& text, std::size_t from) {
-  std::size_t end = from + 1;
-  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  return end;
-}
-
-// How much of a word (its first `wordEnd` bytes) fits between PrintX and PrintRight: whole characters, at
-// least one, so that a word wider than any line still ends.
+// How much of a word (its first `wordEnd` bytes) fits between PrintX and PrintRight: whole characters as a
+// reader sees them (a letter with its marks, a joined emoji), at least one, so that a word wider than any
+// line still ends.
 std::size_t FittingPart(const std::string& text, std::size_t wordEnd) {
-  std::size_t fits = NextCharacter(text, 0);
-  while (fits < wordEnd) {
-    const std::size_t next = std::min(NextCharacter(text, fits), wordEnd);
+  const std::vector<std::size_t> ends = pf::CharacterEnds(text.substr(0, std::max<std::size_t>(wordEnd, 1)));
+  std::size_t fits = ends.front();
+  for (const std::size_t next : ends) {
+    if (next <= fits) continue;
     if (PrintX + pf::TextWidth(text.substr(0, next)) > PrintRight) break;
     fits = next;
   }

@@ -1,5 +1,3 @@
-#include <cctype>
-
 #include "shell/design_grid.h"
 #include "shell/reading_pages.h"
 #include "shell/shell_globals.h"
@@ -14,10 +12,8 @@ int BuildText(int x, int y, int w, int h, const std::string& text, pf::Rgb front
 }
 
 int BuildPageTitle(int pageWidth, const std::string& text) {
-  std::string upper = text;
-  for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-  const int title = BuildText(0, 0, pageWidth, DY(35), upper, OrangeColour, BlueColour, TitleFont,
-                              pf::flags::kCentre | pf::flags::kVCentre);
+  const int title = BuildText(0, 0, pageWidth, DY(35), pf::UpperCase(text), OrangeColour, BlueColour,
+                              TitleFont, pf::flags::kCentre | pf::flags::kVCentre);
   return pf::GadgetY(title) + pf::GadgetHeight(title);
 }
 

@@ -115,12 +115,14 @@ bool ComboAutoCompleteProc(pf::Message& m, const pf::CallPrevious&) {
   const std::u32string text = ToCodePoints(pf::GetGadgetText(combo));
   if (start < 0 || start > end || std::size_t(end) != text.size()) return false;
   const std::u32string typed = text.substr(0, std::size_t(start)) + char32_t(m.key);
+  const std::string typedFolded = pf::CaseFolded(FromCodePoints(typed));
   int matches = 0;
   std::u32string match;
   const int count = pf::CountGadgetItems(combo);
   for (int item = 0; item < count && matches < 2; ++item) {
     const std::u32string itemText = ToCodePoints(pf::GetGadgetItemText(combo, item));
-    if (itemText.size() >= typed.size() && LowerCase(itemText.substr(0, typed.size())) == LowerCase(typed)) {
+    if (itemText.size() >= typed.size() &&
+        pf::CaseFolded(FromCodePoints(itemText.substr(0, typed.size()))) == typedFolded) {
       ++matches;
       match = itemText;
     }

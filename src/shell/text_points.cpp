@@ -43,11 +43,3 @@ std::string FromCodePoints(const std::u32string& text) {
   }
   return out;
 }
-
-std::u32string LowerCase(std::u32string text) {
-  for (char32_t& c : text) {
-    const bool latin1Capital = c >= 0xC0 && c <= 0xDE && c != 0xD7;
-    if ((c >= U'A' && c <= U'Z') || latin1Capital) c += 32;
-  }
-  return text;
-}

@@ -28,8 +28,8 @@ Offering OfferingOf(int kind, bool departments) {
   return o;
 }
 
-// The distinct non-empty texts of a column, in the order the choices show them. A column no incident
-// has stored yet reads as none.
+// The distinct non-empty texts of a column. A column no incident has stored yet reads as none. The
+// database's upper() knows only A to Z, so the choices are put in order after the read (MergedChoices).
 sql::Outcome ReadStoredTexts(const char* column, std::vector<std::string>& texts) {
   const std::string c = column;
   sql::Statement q(RecordDatabase, "select distinct " + c + " from incidents where " + c +
@@ -93,15 +93,14 @@ void Offer(int control, int ownItems, const std::vector<std::string>& stored) {
 
 std::vector<std::string> MergedChoices(const std::vector<std::string>& items, int ownItems,
                                        const std::vector<std::string>& stored) {
-  const std::size_t own = std::min(items.size(), std::size_t(std::max(ownItems, 0)));
-  std::vector<std::string> merged(items.begin(), items.begin() + std::ptrdiff_t(own));
-  auto listed = [&](const std::string& t) {
-    return std::find(merged.begin() + std::ptrdiff_t(own), merged.end(), t) != merged.end();
-  };
-  for (const std::string& t : stored)
-    if (!listed(t)) merged.push_back(t);
-  for (std::size_t i = own; i < items.size(); ++i)
-    if (!listed(items[i])) merged.push_back(items[i]);
+  const auto own = std::ptrdiff_t(std::min(items.size(), std::size_t(std::max(ownItems, 0))));
+  std::vector<std::string> choices = stored;
+  choices.insert(choices.end(), items.begin() + own, items.end());
+  std::sort(choices.begin(), choices.end(),
+            [](const std::string& a, const std::string& b) { return pf::CompareText(a, b) < 0; });
+  choices.erase(std::unique(choices.begin(), choices.end()), choices.end());
+  std::vector<std::string> merged(items.begin(), items.begin() + own);
+  merged.insert(merged.end(), choices.begin(), choices.end());
   return merged;
 }
 
@@ -116,6 +115,13 @@ void FillIncidentChoices(int kind) {
     }
     const Offering offering = OfferingOf(kind, departments);
     for (const int control : offering.controls) Offer(control, offering.ownItems, texts);
+  }
+}
+
+void OfferSavedChoice(bool departments, const std::string& text) {
+  for (int kind = KindIncident; kind <= KindMISummary; ++kind) {
+    const Offering offering = OfferingOf(kind, departments);
+    for (const int control : offering.controls) Offer(control, offering.ownItems, {text});
   }
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// A control's items after the stored texts are offered in it: its own first items, the stored texts in
-// their order, then the items it held besides (the texts of saves since). Nothing is listed twice.
+// A control's items after the stored texts are offered in it: its own first items, then the stored texts
+// and the items it held besides (the texts of saves since) together in alphabetical order
+// (pf::CompareText). Nothing is listed twice.
 std::vector<std::string> MergedChoices(const std::vector<std::string>& items, int ownItems,
                                        const std::vector<std::string>& stored);
 
@@ -14,6 +15,10 @@ std::vector<std::string> MergedChoices(const std::vector<std::string>& items, in
 // has chosen or typed there. When another program holds the file the kind's controls stay as they are,
 // the user is told (once in the command) and they are filled again once they are next shown.
 void FillIncidentChoices(int kind);
+
+// A department (or occupation) that a save has just stored takes its place in every control that offers
+// them, in every kind, keeping what the user has chosen there.
+void OfferSavedChoice(bool departments, const std::string& text);
 
 // Fills again the kinds' choices that missed their fill: those on screen, or those of the kind given
 // (a record about to be put into its worksheet, whose chosen texts need their items).

@@ -12,16 +12,6 @@
 
 namespace {
 
-// The first n characters (not bytes) of a UTF-8 text.
-std::string FirstCharacters(const std::string& text, int n) {
-  std::size_t i = 0;
-  for (int count = 0; i < text.size(); ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
-    if (count++ == n) break;
-  }
-  return text.substr(0, i);
-}
-
 struct ListOfKind {
   const char* table;
   bool byUid;                   // rows in record-number order
@@ -60,18 +50,26 @@ sql::Outcome ListQuery(int kind, const ListOfKind& how, std::string& text, const
   return {};
 }
 
+// A stored text as its list shows it: one record, one line, so a line break or tab stands as a blank; a
+// cut leaves whole characters as a reader sees them (a letter keeps its marks, an emoji stays whole).
+std::string ShownText(const std::string& stored, int cut = 0) {
+  const std::string line = pf::OneLine(stored);
+  return cut > 0 ? pf::FirstCharacters(line, cut) : line;
+}
+
 // The list row of the query's current record: its number, then the shown texts.
 pf::ListViewRow ListRow(int kind, const ListOfKind& how, const sql::Statement& q) {
   const int uid = int(q.Integer(0));  // within the record numbers: the query asks for no others
   pf::ListViewRow row;
   row.data = uid;
   if (kind == KindIncident)
-    row.texts = {std::to_string(uid), q.Text(1), StoredDateInWords(q.Text(2)), q.Text(3)};
+    row.texts = {std::to_string(uid), ShownText(q.Text(1)), StoredDateInWords(q.Text(2)),
+                 ShownText(q.Text(3))};
   else if (kind == KindMISummary)
-    row.texts = {std::to_string(uid), q.Text(1)};
+    row.texts = {std::to_string(uid), ShownText(q.Text(1))};
   else
-    row.texts = {std::to_string(uid), FirstCharacters(q.Text(1), how.nameCut),
-                 FirstCharacters(q.Text(2), how.descriptionCut)};
+    row.texts = {std::to_string(uid), ShownText(q.Text(1), how.nameCut),
+                 ShownText(q.Text(2), how.descriptionCut)};
   return row;
 }
 

@@ -6,6 +6,7 @@
 
 #include "shell/gadget_helpers.h"
 #include "shell/shell_globals.h"
+#include "store/incident_choices.h"
 #include "store/record_command.h"
 #include "store/record_kinds.h"
 #include "store/record_store.h"
@@ -138,23 +139,15 @@ void StoreCompanyFigures() {
 
 bool Blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-// A department or occupation typed into an incident that its combo does not list yet becomes an item of
-// the combo and of every criteria list that offers them.
-void OfferNewSuggestion(int combo, int analysisRow, int summaryCell) {
+// A department or occupation typed into an incident that its combo does not list yet, whatever the case
+// of its letters, becomes an item of the combo and of every criteria list that offers them.
+void OfferNewSuggestion(int combo, bool departments) {
   const std::string t = pf::GetGadgetText(combo);
   if (Blank(t)) return;
+  const std::string folded = pf::CaseFolded(t);
   for (int i = 0, n = pf::CountGadgetItems(combo); i < n; ++i)
-    if (Lower(pf::GetGadgetItemText(combo, i)) == Lower(t)) return;
-  pf::AddGadgetItem(combo, -1, t);
-  auto addToList = [&](int list) {
-    if (list && pf::GadgetKind(list) == pf::Kind::ListBox) pf::AddGadgetItem(list, -1, t);
-  };
-  for (int column = 1; column <= 2; ++column) {
-    addToList(BAGadget(6, analysisRow, column, 2));
-    addToList(CGGadget(6, analysisRow, column, 2));
-    addToList(PIGadget(6, analysisRow, column, 2));
-  }
-  addToList(MIGadget(summaryCell, 2));
+    if (pf::CaseFolded(pf::GetGadgetItemText(combo, i)) == folded) return;
+  OfferSavedChoice(departments, t);
 }
 
 // A record number as the lists hold it; 0 for a text that is none.
@@ -219,8 +212,8 @@ bool SaveRecord(int kind, int asNew) {
     pf::SetGadgetText(k.control(k.numberCell), newUid);
   }
   if (kind == KindIncident) {
-    OfferNewSuggestion(IncidentGadget(0, 12, 2), 7, 9);
-    OfferNewSuggestion(IncidentGadget(0, 14, 2), 6, 11);
+    OfferNewSuggestion(IncidentGadget(0, 12, 2), false);
+    OfferNewSuggestion(IncidentGadget(0, 14, 2), true);
   } else if (kind == KindMISummary) {
     pf::SetGadgetText(RecordTitleText, "Multiple Incident Summary " + pf::GetGadgetText(MIGadget(0, 0)));
   }

@@ -148,9 +148,68 @@ TEST_F(OneLineField, ThePasteJudgeAndTheRoomSeeTheLineThatGoesIn) {
   EXPECT_EQ(judged, std::vector<std::string>{"ab cd"});
 }
 
-TEST_F(OneLineField, AMultiLineFieldKeepsItsLineBreaksAndTabs) {
-  Enter(editor, "Line1\nLine2\tend", Paste);
-  EXPECT_EQ(GetGadgetText(editor), "Line1\nLine2\tend");
+// The same texts in a multi-line field: a break of any kind is a line break there (a CR LF pair one), a
+// tab stays, and other control characters are left out, so the field stores what it shows.
+const LineCase kMultiLines[] = {
+    {"Line1\nLine2\t\x1b", "Line1\nLine2\t"},
+    {"a\r\nb", "a\nb"},
+    {"a\rb\n\nc", "a\nb\n\nc"},
+    {"a\vb\fc", "a\nb\nc"},
+    {"a\u2028b\u2029c\u0085d", "a\nb\nc\nd"},
+    {"\001a\177\u009bb\037", "ab"},
+    {"ESC\x1b[31mred\x1b[0m SOH\x01.", "ESC[31mred[0m SOH."},
+    {"Z\u00fcrich \u2013 \u6771\u4eac \u2605 e\u0301 👩🏽‍🚒",
+     "Z\u00fcrich \u2013 \u6771\u4eac \u2605 e\u0301 👩🏽‍🚒"},
+};
+
+TEST_F(OneLineField, AMultiLineFieldKeepsItsLineBreaksAndTabsByEveryRoad) {
+  const struct {
+    const char* name;
+    void (*road)(const std::string&);
+  } roads[] = {{"paste", Paste}, {"key", TypeAsOneKey}, {"input method", Commit}};
+  for (const auto& road : roads)
+    for (const LineCase& c : kMultiLines) {
+      if (road.road == TypeAsOneKey && static_cast<unsigned char>(c.in[0]) < 0x20) continue;
+      Enter(editor, c.in, road.road);
+      EXPECT_EQ(GetGadgetText(editor), c.shown) << road.name << ": " << ::testing::PrintToString(c.in);
+    }
+}
+
+// The typing limit counts characters as a reader sees them: a mark typed onto the last letter, or a
+// joined emoji's parts, still go in; a paste that would not fit is refused whole, with the beep.
+TEST_F(OneLineField, TheTypingLimitCountsCharactersAsAReaderSeesThem) {
+  auto type = [](const std::string& text) { test::TypeText(text); };
+  const struct {
+    const char* name;
+    std::string before;
+    void (*road)(const std::string&);
+    std::string in, after;
+  } cases[] = {
+      {"a mark typed onto the last letter", "abcde", type, "\u0301", "abcde\u0301"},
+      {"a letter typed past the limit", "abcde", type, "x", "abcde"},
+      {"an emoji typed past the limit", "abcde", type, "😀", "abcde"},
+      {"a joined emoji typed as the last", "abcd", type, "👩🏽‍🚒", "abcd👩🏽‍🚒"},
+      {"accented letters typed up to the limit", "Łód", type, "źxy", "Łódźx"},
+      {"a joined emoji and a flag pasted as the last two", "abc", Paste, "👨‍👩‍👧‍👦🇨🇦",
+       "abc👨‍👩‍👧‍👦🇨🇦"},
+      {"a flag pasted past the limit", "abcde", Paste, "🇨🇦", "abcde"},
+      {"letters with marks pasted up to the limit", "", Paste, "e\u0301e\u0301e\u0301e\u0301e\u0301",
+       "e\u0301e\u0301e\u0301e\u0301e\u0301"},
+  };
+  SetMaxLength(field, 5);
+  for (const auto& c : cases) {
+    SetActiveGadget(field);
+    SetGadgetText(field, c.before);
+    SetGadgetSelection(field, -1, -1);
+    Run();
+    const int beeps = test::BeepCount();
+    c.road(c.in);
+    Run();
+    EXPECT_EQ(GetGadgetText(field), c.after) << c.name;
+    if (c.road == Paste) {
+      EXPECT_EQ(test::BeepCount() - beeps, c.after == c.before ? 1 : 0) << c.name;
+    }
+  }
 }
 
 }  // namespace

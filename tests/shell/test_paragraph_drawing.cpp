@@ -129,6 +129,19 @@ TEST_F(ParagraphTest, AWordTooWideForAnyLineStartsALineOfItsOwnAndBreaksAtTheEdg
   }
 }
 
+// A word is broken between characters as a reader sees them: a flag (two code points) goes to the next
+// line whole rather than leaving half of itself at the edge.
+TEST_F(ParagraphTest, AWordBrokenAtTheEdgeKeepsItsCharactersWhole) {
+  const std::string halfFlag = "\U0001F1E8";
+  const int right = 20 + pf::TextWidth("aaaaa" + halfFlag) + 1;
+  ASSERT_GT(pf::TextWidth("aaaaa" + halfFlag + "\U0001F1E6"), right - 20);
+  DrawParagraph("aaaaa🇨🇦bb", 1.0, 20, right, 0, 0, -1, 0);
+  const auto texts = Texts(Pages().at(0));
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].text, "aaaaa");
+  EXPECT_EQ(texts[1].text, "🇨🇦bb ");
+}
+
 // Measuring a paragraph lays it out as drawing does: rows are kept whole by what it says.
 TEST_F(ParagraphTest, MeasuringCountsTheLinesDrawingTakesAndLeavesTheCursor) {
   const int right = 20 + pf::TextWidth("aaaaaa") + 1;

@@ -130,9 +130,9 @@ TEST_F(HeldFileTest, AChoiceMadeWhileTheCriteriaMissedTheirFillStaysChosenWhenTh
   EXPECT_EQ(Chosen(departments), chosen);
 }
 
-// A control's items after the stored texts come in: its own first, then the stored ones in their order,
-// then what saves added that the file no longer names, each once.
-TEST(MergedChoices, KeepOwnItemsFirstAndEveryTextOnce) {
+// A control's items after the stored texts come in: its own first, then the stored ones and what saves
+// added that the file no longer names, together in alphabetical order for every letter, each once.
+TEST(MergedChoices, KeepOwnItemsFirstAndEveryTextOnceInOrder) {
   struct Case {
     std::vector<std::string> items;
     int own;
@@ -140,9 +140,13 @@ TEST(MergedChoices, KeepOwnItemsFirstAndEveryTextOnce) {
   };
   const Case cases[] = {
       {{"ALL"}, 1, {"Dock", "Yard"}, {"ALL", "Dock", "Yard"}},
-      {{"ALL", "Yard", "Gone"}, 1, {"Dock", "Yard"}, {"ALL", "Dock", "Yard", "Gone"}},
+      {{"ALL", "Yard", "Gone"}, 1, {"Dock", "Yard"}, {"ALL", "Dock", "Gone", "Yard"}},
       {{"Yard"}, 0, {"dock", "Dock", "Yard"}, {"dock", "Dock", "Yard"}},
       {{}, 1, {"Dock"}, {"Dock"}},
+      {{"ALL", "Zinc", "Öl"},
+       1,
+       {"Électricité", "warehouse", "Zinc", "Oben"},
+       {"ALL", "Électricité", "Oben", "Öl", "warehouse", "Zinc"}},
   };
   for (const Case& c : cases) EXPECT_EQ(MergedChoices(c.items, c.own, c.stored), c.merged);
 }

@@ -58,9 +58,9 @@ TEST_F(SaveTest, IncidentSavedAsNewThenOverTheCurrentRow) {
   EXPECT_EQ(
       QueryText(kRecordFileName, "select hoursperyear||'|'||salesrevenue||'|'||profitmargin from staticinfo"),
       "1950|12,000|5");
-  // The new occupation is offered from now on; the department was listed already.
+  // The new occupation is offered from now on, in its alphabetical place; the department was listed already.
   EXPECT_EQ(pf::CountGadgetItems(IncidentGadget(0, 12, 2)), 2);
-  EXPECT_EQ(pf::GetGadgetItemText(IncidentGadget(0, 12, 2), 1), "Painter");
+  EXPECT_EQ(pf::GetGadgetItemText(IncidentGadget(0, 12, 2), 0), "Painter");
   EXPECT_EQ(pf::GetGadgetItemText(IncidentList, 0, 1), "ALT-7");
   EXPECT_EQ(pf::GetGadgetItemText(IncidentList, 0, 3), "Slipped on the loading dock");
   EXPECT_EQ(pf::CountGadgetItems(IncidentGadget(0, 14, 2)), 1);

@@ -14,8 +14,6 @@ int DM(double design);
 int SumY(int pixels, double designY);
 // A help icon picture of 30 x 25 pixels.
 int HelpIcon(int x, int y, int picture);
-// The text as shown upper-cased ("&&" stays a doubled ampersand).
-std::string UpperCased(std::string text);
 
 void BuildStartPage(const ModuleDescription& m);
 void BuildFooter(const ModuleDescription& m);

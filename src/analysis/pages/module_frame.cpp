@@ -1,6 +1,5 @@
 #include "analysis/pages/module_frame.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "analysis/pages/frame_parts.h"
@@ -32,7 +31,7 @@ constexpr const char* kStepHeaders[9] = {
 
 // The header band of a step; steps with a header help text stand in a light grey band with the icon.
 void BuildStepHeader(int step, const StepFrame& frame, int pageWidth) {
-  const std::string caption = UpperCased(kStepHeaders[step]);
+  const std::string caption = pf::UpperCase(kStepHeaders[step]);
   const unsigned vcentre = pf::flags::kVCentre;
   if (!frame.headerHelp) {
     FrameText(0, 0, pageWidth, StepHeaderHeight(step), caption, HeadingGreyColour, kWhite, 4, vcentre);
@@ -122,11 +121,6 @@ int SumY(int pixels, double designY) { return RoundHalfEven(pixels + designY * S
 int HelpIcon(int x, int y, int picture) {
   const int icon = pf::PictureGadget(AutoNumber, x, y, 30, 25, picture);
   return icon;
-}
-
-std::string UpperCased(std::string text) {
-  for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 int StepHeaderHeight(int step) { return DY(step == 3 ? 30 : 35); }

@@ -131,7 +131,7 @@ void BuildStartPage(const ModuleDescription& m) {
   pf::SetGadgetColour(page, BackColourType, PageColour);
   (*m.pages)(9) = page;
   pf::OpenGadgetList(page);
-  const int title = FrameText(0, 0, w, DY(35), UpperCased(m.title), BlueColour, OrangeColour, TitleFont,
+  const int title = FrameText(0, 0, w, DY(35), pf::UpperCase(m.title), BlueColour, OrangeColour, TitleFont,
                               kCentre | kVCentre);
   const int titleBottom = GadgetBottom(title);
   BuildTiles(m, titleBottom);

@@ -117,8 +117,12 @@ void KeyPress(int key, const std::string& text, unsigned modifiers) {
 }
 
 void TypeText(const std::string& text) {
-  for (char c : text) {
-    const std::string s(1, c);
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    std::size_t next = i + 1;
+    while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+    const std::string s = text.substr(i, next - i);
+    i = next;
     if (c >= '0' && c <= '9')
       KeyPress(c, s);
     else if (c >= 'a' && c <= 'z')
