@@ -8,6 +8,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -99,6 +100,14 @@ std::string CaseFolded(const std::string& text) {
 std::vector<std::size_t> CharacterEnds(const std::string& text, int most) {
   std::vector<std::size_t> ends;
   if (text.empty() || most == 0) return ends;
+  // Plain ASCII without a CR (which joins a following LF) is one character per byte. Most names and
+  // descriptions are such, and they are told apart from the rest far faster than the iterator runs.
+  if (std::none_of(text.begin(), text.end(),
+                   [](char c) { return static_cast<unsigned char>(c) >= 0x80 || c == '\r'; })) {
+    const std::size_t n = most < 0 ? text.size() : std::min(text.size(), std::size_t(most));
+    for (std::size_t i = 1; i <= n; ++i) ends.push_back(i);
+    return ends;
+  }
   UErrorCode status = U_ZERO_ERROR;
   const std::unique_ptr<UText, detail::TextClose> u(
       utext_openUTF8(nullptr, text.data(), std::int64_t(text.size()), &status));

@@ -62,6 +62,7 @@ TEST(UnicodeText, ACutNeverSplitsACharacter) {
       {"😀🇨🇦🇫🇷", 2, "😀🇨🇦"},
       {"ਪੰਜਾਬੀ", 1, "ਪੰ"},
       {"a\r\nb", 2, "a\r\n"},
+      {"Ladder inspection", 6, "Ladder"},
       {"abc", 0, ""},
       {"", 3, ""},
       {"a\xff\xfe-", 2, "a\xff"},  // not UTF-8: cut between bytes, never inside a sequence
