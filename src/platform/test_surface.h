@@ -134,6 +134,12 @@ std::string ComboEditText(int gadget);
 std::vector<std::string> ViewerVisibleText(int gadget);  // lines as shown (hidden text left out)
 bool SaveScreenshot(const std::string& path);            // the main window as a PNG
 int GrabMainWindow();  // the main window as it looks now, as a new picture (0: none)
+// The same with one picture pixel per pixel of the screen's device, however the screen is scaled: the
+// program's pixel (x, y) of the window covers the device pixels from round(x * ratio) up to, not
+// including, round((x + 1) * ratio).
+int GrabMainWindowDevicePixels();
+double ScreenPixelRatio();
+bool HasBorder(int gadget);  // made with flags::kBorder
 // The main window's pixels as the window system holds them (what the program last painted there, stale
 // parts included), as a new picture (0: none). GrabMainWindow paints the window afresh instead.
 int GrabMainWindowScreen();

@@ -217,6 +217,21 @@ int GrabMainWindow() {
   return m ? detail::StorePicture(kAutoNumber, m->grab().toImage()) : 0;
 }
 
+int GrabMainWindowDevicePixels() {
+  QWidget* m = detail::MainWindowWidget();
+  if (!m) return 0;
+  QImage shot = m->grab().toImage();
+  shot.setDevicePixelRatio(1);
+  return detail::StorePicture(kAutoNumber, std::move(shot));
+}
+
+double ScreenPixelRatio() { return qApp ? qApp->devicePixelRatio() : 1; }
+
+bool HasBorder(int gadget) {
+  const detail::Gadget* g = detail::FindGadget(gadget);
+  return g && (g->flags & flags::kBorder);
+}
+
 int GrabMainWindowScreen() {
   QWidget* m = detail::MainWindowWidget();
   if (!m || !m->screen()) return 0;
