@@ -125,10 +125,11 @@ struct ShownLine {
   int roomLeft = 0, roomRight = 0;  // the same
 };
 ShownLine ShownValueLine(int gadget);
-// A scroll area's vertical bar on screen, where it shows one (w 0 otherwise), and the screen rectangle
-// its view shows the canvas in.
+// A scroll area's (or a multi-line field's) vertical bar on screen, where it shows one (w 0 otherwise),
+// and the screen rectangle its view shows the canvas (or the text) in.
 Rect VerticalBarRect(int area);
 Rect ScrollViewRect(int area);
+int ScrolledLines(int editor);  // how far a multi-line field's view is scrolled down, in lines
 bool HasFocus(int gadget);
 std::string ComboEditText(int gadget);
 std::vector<std::string> ViewerVisibleText(int gadget);  // lines as shown (hidden text left out)
