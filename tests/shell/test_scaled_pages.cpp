@@ -65,6 +65,7 @@ class ScaledPages : public ScaledProgram, public ::testing::WithParamInterface<S
   // Every bordered control that shows: where its border is not under another control, the line covers its
   // pixel whole, and where its own ground shows just inside, the line does not reach there.
   void ExpectLinesWhole(const std::string& where) {
+    ratio = pf::test::ScreenPixelRatio();
     shot = pf::test::GrabMainWindowDevicePixels();
     ASSERT_NE(shot, 0);
     const pf::Point origin = pf::ClientToScreen(pf::kMainWindow, {0, 0});
@@ -124,22 +125,21 @@ class ScaledPages : public ScaledProgram, public ::testing::WithParamInterface<S
     ExpectLinesWhole(where + " at its end");
   }
 
-  void OpenAnalysisExample(int second, const int& tile, const int& list) {
+  void OpenAnalysisExample(const std::string& name, int second, const int& tile, const int& list) {
     Click(TopTabGadget(1));
     Click(SecondTabGadget(second));
     Click(ThirdTabGadget(9));
-    Check("the start page");
+    Check(name + " start page");
     Click(tile);
     ClickRow(list, 0);
   }
 
-  double ratio = pf::test::ScreenPixelRatio();
+  double ratio = 1;
   int shot = 0, controls = 0;
 };
 
 TEST_P(ScaledPages, RulesAndBordersStandWhole) {
-  ratio = pf::test::ScreenPixelRatio();
-  ASSERT_GT(ratio, 1.2) << "the setting reached the toolkit";
+  ASSERT_GT(pf::test::ScreenPixelRatio(), 1.2) << "the setting reached the toolkit";
   Check("home");
   Click(HomeTile(1));
   Click(SecondTabGadget(4));
@@ -148,16 +148,16 @@ TEST_P(ScaledPages, RulesAndBordersStandWhole) {
   Click(SecondTabGadget(4));
   Check("analysis introduction");
 
-  OpenAnalysisExample(3, BAExampleTile, BAExampleList);  // before & after
+  OpenAnalysisExample("before & after", 3, BAExampleTile, BAExampleList);
   Click(ThirdTabGadget(8));
   Check("before & after step 1");
   EXPECT_EQ(pf::test::VerticalBarRect(BAGadget(8, 3, 1, 2)).w, 0) << "the summary's two lines show";
   Click(ThirdTabGadget(1));
   Check("before & after step 8");
-  OpenAnalysisExample(2, CGExampleTile, CGExampleList);  // concurrent groups
+  OpenAnalysisExample("concurrent groups", 2, CGExampleTile, CGExampleList);
   Click(ThirdTabGadget(1));
   Check("concurrent groups step 8");
-  OpenAnalysisExample(1, PIExampleTile, PIExampleList);  // potential intervention
+  OpenAnalysisExample("potential intervention", 1, PIExampleTile, PIExampleList);
   Click(ThirdTabGadget(6));
   Click(PISummaryMark);
   Check("potential intervention step 3, summary approach");
