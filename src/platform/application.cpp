@@ -11,6 +11,7 @@
 
 #include "platform/environment.h"
 #include "platform/test_surface.h"
+#include "platform/whole_lines.h"
 
 namespace pf::detail {
 
@@ -50,6 +51,7 @@ void InitPlatform(int& argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     detail::App() = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new detail::WholeLineStyle);  // the application takes it
   }
   detail::Ticks().start();
 }

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "platform/core.h"
+#include "platform/editor_lines.h"
 #include "platform/fitted_items.h"
 #include "platform/gadget_widgets.h"
 
@@ -262,6 +263,7 @@ int EditorGadget(int number, int x, int y, int w, int h, unsigned fl) {
   });
   if (!g) return 0;
   auto* e = static_cast<QPlainTextEdit*>(g->widget.data());
+  detail::KeepWholeLines(e);
   detail::RegisterPart(*g, e->viewport());
   detail::AttachChain(*g, e->viewport());  // mouse presses land on the view, not on the editor itself
   return g->number;

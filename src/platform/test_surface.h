@@ -127,15 +127,22 @@ struct ShownLine {
   int roomLeft = 0, roomRight = 0;  // the same
 };
 ShownLine ShownValueLine(int gadget);
-// A scroll area's vertical bar on screen, where it shows one (w 0 otherwise), and the screen rectangle
-// its view shows the canvas in.
+// A scroll area's (or a multi-line field's) vertical bar on screen, where it shows one (w 0 otherwise),
+// and the screen rectangle its view shows the canvas (or the text) in.
 Rect VerticalBarRect(int area);
 Rect ScrollViewRect(int area);
+int ScrolledLines(int editor);  // how far a multi-line field's view is scrolled down, in lines
 bool HasFocus(int gadget);
 std::string ComboEditText(int gadget);
 std::vector<std::string> ViewerVisibleText(int gadget);  // lines as shown (hidden text left out)
 bool SaveScreenshot(const std::string& path);            // the main window as a PNG
 int GrabMainWindow();  // the main window as it looks now, as a new picture (0: none)
+// The same with one picture pixel per pixel of the screen's device, however the screen is scaled: the
+// program's pixel (x, y) of the window covers the device pixels from round(x * ratio) up to, not
+// including, round((x + 1) * ratio).
+int GrabMainWindowDevicePixels();
+double ScreenPixelRatio();
+bool HasBorder(int gadget);  // made with flags::kBorder
 // The main window's pixels as the window system holds them (what the program last painted there, stale
 // parts included), as a new picture (0: none). GrabMainWindow paints the window afresh instead.
 int GrabMainWindowScreen();

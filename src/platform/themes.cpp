@@ -7,6 +7,7 @@
 
 #include "platform/core.h"
 #include "platform/test_surface.h"
+#include "platform/whole_lines.h"
 
 namespace pf::detail {
 
@@ -14,7 +15,7 @@ namespace pf::detail {
 QStyle* UnthemedStyle() {
   static QPointer<QStyle> style;  // owned by the application object
   if (!style && qApp) {
-    style = QStyleFactory::create(QStringLiteral("Fusion"));
+    style = new WholeLineStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (style) style->setParent(qApp);
   }
   return style;

@@ -1,5 +1,6 @@
 // Driving the loop from a test, and reading back what the controls show.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -177,9 +177,10 @@ ShownLine ShownValueLine(int gadget) {
 }
 
 namespace {
-QScrollArea* AreaOf(int gadget) {
+QAbstractScrollArea* AreaOf(int gadget) {
   detail::Gadget* g = detail::FindGadget(gadget);
-  return g && g->kind == Kind::ScrollArea ? static_cast<QScrollArea*>(g->widget.data()) : nullptr;
+  const bool area = g && (g->kind == Kind::ScrollArea || g->kind == Kind::Editor);
+  return area ? static_cast<QAbstractScrollArea*>(g->widget.data()) : nullptr;
 }
 Rect ScreenRect(const QWidget* w) {
   const QPoint p = w->mapToGlobal(QPoint(0, 0));
@@ -188,14 +189,20 @@ Rect ScreenRect(const QWidget* w) {
 }  // namespace
 
 Rect VerticalBarRect(int area) {
-  QScrollArea* a = AreaOf(area);
+  QAbstractScrollArea* a = AreaOf(area);
   if (!a || !a->verticalScrollBar()->isVisible()) return {};
   return ScreenRect(a->verticalScrollBar());
 }
 
 Rect ScrollViewRect(int area) {
-  QScrollArea* a = AreaOf(area);
+  QAbstractScrollArea* a = AreaOf(area);
   return a ? ScreenRect(a->viewport()) : Rect{};
+}
+
+int ScrolledLines(int editor) {
+  const detail::Gadget* g = detail::FindGadget(editor);
+  if (!g || g->kind != Kind::Editor) return 0;
+  return static_cast<QAbstractScrollArea*>(g->widget.data())->verticalScrollBar()->value();
 }
 
 bool HasFocus(int gadget) { return gadget > 0 && GetActiveGadget() == gadget; }
@@ -215,6 +222,21 @@ bool SaveScreenshot(const std::string& path) {
 int GrabMainWindow() {
   QWidget* m = detail::MainWindowWidget();
   return m ? detail::StorePicture(kAutoNumber, m->grab().toImage()) : 0;
+}
+
+int GrabMainWindowDevicePixels() {
+  QWidget* m = detail::MainWindowWidget();
+  if (!m) return 0;
+  QImage shot = m->grab().toImage();
+  shot.setDevicePixelRatio(1);
+  return detail::StorePicture(kAutoNumber, std::move(shot));
+}
+
+double ScreenPixelRatio() { return qApp ? qApp->devicePixelRatio() : 1; }
+
+bool HasBorder(int gadget) {
+  const detail::Gadget* g = detail::FindGadget(gadget);
+  return g && (g->flags & flags::kBorder);
 }
 
 int GrabMainWindowScreen() {
