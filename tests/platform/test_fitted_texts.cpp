@@ -140,7 +140,9 @@ TEST_F(FittedTexts, ACaptionFittedToTheEdgeOfItsRoomShowsItsLettersWhole) {
       p.face = shown.family + " " + std::to_string(shown.pixels);
       faces.insert(p.face);
       auto [at, added] = faceFonts.try_emplace({shown.family, shown.pixels}, 40 + int(faceFonts.size()));
-      if (added) ASSERT_EQ(LoadFontPixels(at->second, shown.family, shown.pixels), at->second);
+      if (added) {
+        ASSERT_EQ(LoadFontPixels(at->second, shown.family, shown.pixels), at->second);
+      }
       p.reference = TextGadget(kAutoNumber, p.x, p.y + kLine + 2, width, kLine, text, flags::kVCentre);
       blackOnWhite(p.reference);
       SetGadgetFont(p.reference, at->second);
