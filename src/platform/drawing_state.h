@@ -40,7 +40,9 @@ void ForgetPrinterTarget();
 struct ScriptedPrinter {
   bool cancel = false;
   int width = 0, height = 0, dpi = 0;
-  std::string pdfPath;
+  std::string pdfPath = {};
+  test::PrinterChoice choice = {};
+  std::optional<test::DialogChoice> dialog = {};  // the toolkit's printer rather than a recording one
 };
 std::optional<ScriptedPrinter> TakeScriptedPrinter();
 
