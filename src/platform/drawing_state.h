@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@
 
 class QPaintDevice;
 class QPainter;
+class QPrintDialog;
+class QPrinter;
 
 namespace pf::detail {
 
@@ -35,6 +38,9 @@ QPainter* PrinterPainter();
 void HoldPrinterDrawing(HeldDrawing drawing);
 // Drawing calls stop using the printer (the job is ending).
 void ForgetPrinterTarget();
+
+// The print dialog as the user gets it, on the printer it sets up.
+std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter* printer);
 
 // What the next print dialog answers, when a test said so (taken once).
 struct ScriptedPrinter {

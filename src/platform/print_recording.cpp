@@ -1,5 +1,8 @@
 // The printing part of the test surface: scripted print-dialog answers, and the log of what was drawn on
 // the pages of recording printers and, when asked, on pictures.
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -104,6 +107,16 @@ std::vector<PrintJob> TakePrintJobs() {
   auto& r = detail::Rec();
   r.jobRunning = false;
   return std::exchange(r.jobs, {});
+}
+
+std::vector<std::string> OfferedPageRangeControls() {
+  QPrinter printer(QPrinter::HighResolution);
+  const auto dialog = detail::MakePrintDialog(&printer);
+  std::vector<std::string> offered;
+  for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"})
+    if (auto* control = dialog->findChild<QWidget*>(QLatin1String(name)); control && !control->isHidden())
+      offered.emplace_back(name);
+  return offered;
 }
 
 void RecordPictureDrawing(bool on) { detail::Rec().pictures = on; }

@@ -99,11 +99,19 @@ void HideBrokenPageRangesField(QPrintDialog& dialog) {
     if (auto* field = dialog.findChild<QWidget*>(QLatin1String(name))) field->hide();
 }
 
+}  // namespace
+
+std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter* printer) {
+  auto dialog = std::make_unique<QPrintDialog>(printer, MainWindowWidget());
+  HideBrokenPageRangesField(*dialog);
+  return dialog;
+}
+
+namespace {
+
 std::shared_ptr<QPrinter> AskUser(const std::string& jobName) {
   auto printer = NewPrinter(jobName);
-  QPrintDialog dialog(printer.get(), MainWindowWidget());
-  HideBrokenPageRangesField(dialog);
-  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  if (MakePrintDialog(printer.get())->exec() != QDialog::Accepted) return nullptr;
   return printer;
 }
 

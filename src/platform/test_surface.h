@@ -68,6 +68,9 @@ struct PrintSystemAnswer {
   std::string reason = {};
 };
 void ScriptPrintSystem(const PrintSystemAnswer& beforeJob, const PrintSystemAnswer& afterJob = {});
+// The page-range controls the print dialog offers, by their names in the toolkit's dialog ("printRange",
+// "from", "to" for one range; "pagesRadioButton", "pagesLineEdit" for the print system's list of ranges).
+std::vector<std::string> OfferedPageRangeControls();
 struct DrawOp {
   enum class Type { Text, Line, Box, Circle, Picture } type;
   int x = 0, y = 0, w = 0, h = 0;  // Text: its cell; Circle: w = radius; Line: x1,y1,x2,y2 as x,y,w,h
