@@ -17,9 +17,9 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRadioButton>
 #include <QSizeF>
 #include <QString>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
 #include <optional>
