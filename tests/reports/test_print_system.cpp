@@ -120,10 +120,16 @@ class PrivateCupsd {
         << (dir / "spool/tmp").string() << "\nCacheDir " << (dir / "cache").string() << "\nStateDir "
         << (dir / "state").string() << "\nErrorLog " << (dir / "log/error_log").string() << "\nAccessLog "
         << (dir / "log/access_log").string() << "\nPageLog " << (dir / "log/page_log").string()
+        << "\nPrintcap " << (dir / "printcap").string() << "\nServerKeychain " << (dir / "ssl").string()
         << "\nFileDevice Yes\nSystemGroup root\n";
     ::setenv("CUPS_SERVER", socket_.c_str(), 1);
   }
-  ~PrivateCupsd() { Stop(); }
+  // Stopped, and its folder gone, however the test ends.
+  ~PrivateCupsd() {
+    Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
 
   bool Start() {
     const std::string conf = (dir_ / "cupsd.conf").string(), files = (dir_ / "cups-files.conf").string();
@@ -169,50 +175,45 @@ TEST_F(PrintSystem, ARealPrintServiceThatRefusesOrIsGoneIsReportedAndAPausedQueu
   // The socket's path must be short; the test's folder may not be.
   char pattern[] = "/tmp/qm-cups-XXXXXX";
   ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const std::filesystem::path dir = pattern;
-  {
-    PrivateCupsd cupsd(dir);
-    ASSERT_TRUE(cupsd.Start()) << cupsd.Log();
-    const std::string q = PrivateCupsd::kQueue;
-    ASSERT_EQ(PrivateCupsd::Run("lpadmin -p " + q + " -E -v file:///dev/null -m raw"), 0) << cupsd.Log();
+  PrivateCupsd cupsd(pattern);
+  ASSERT_TRUE(cupsd.Start()) << cupsd.Log();
+  const std::string q = PrivateCupsd::kQueue;
+  ASSERT_EQ(PrivateCupsd::Run("lpadmin -p " + q + " -E -v file:///dev/null -m raw"), 0) << cupsd.Log();
 
-    // Paused: the queue takes the job and holds it.
-    ASSERT_EQ(PrivateCupsd::Run("cupsdisable " + q), 0);
-    pf::test::ScriptDialogChoice({.queue = q});
-    EXPECT_TRUE(PressPrint(0).empty());
-    EXPECT_EQ(PrivateCupsd::HeldJobs(), 1);
+  // Paused: the queue takes the job and holds it.
+  ASSERT_EQ(PrivateCupsd::Run("cupsdisable " + q), 0);
+  pf::test::ScriptDialogChoice({.queue = q});
+  EXPECT_TRUE(PressPrint(0).empty());
+  EXPECT_EQ(PrivateCupsd::HeldJobs(), 1);
 
-    // Refusing jobs, with the administrator's reason: refused before the job starts.
-    ASSERT_EQ(PrivateCupsd::Run("cupsreject -r 'Out of paper' " + q), 0);
-    pf::test::ScriptDialogChoice({.queue = q});
-    const auto refused = PressPrint(1);
-    ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(refused[0].text, Refusal(q, "Out of paper"));
-    EXPECT_EQ(PrivateCupsd::HeldJobs(), 1);
+  // Refusing jobs, with the administrator's reason: refused before the job starts.
+  ASSERT_EQ(PrivateCupsd::Run("cupsreject -r 'Out of paper' " + q), 0);
+  pf::test::ScriptDialogChoice({.queue = q});
+  const auto refused = PressPrint(1);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].text, Refusal(q, "Out of paper"));
+  EXPECT_EQ(PrivateCupsd::HeldJobs(), 1);
 
-    // Refusing from the moment the job began: the toolkit hands the job over as it ends, the service says
-    // no, and its answer is read after.
-    ASSERT_EQ(PrivateCupsd::Run("cupsaccept " + q), 0);
-    pf::test::ScriptDialogChoice({.queue = q});
-    ASSERT_TRUE(pf::PrintRequester("Report"));
-    ASSERT_TRUE(pf::StartPrinting());
-    ASSERT_EQ(PrivateCupsd::Run("cupsreject " + q), 0);
-    EXPECT_FALSE(pf::StopPrinting());
-    EXPECT_EQ(pf::LastPrintRefusal().printer, q);
-    EXPECT_EQ(pf::LastPrintRefusal().reason, "Destination \"" + q + "\" is not accepting jobs.");
-    EXPECT_EQ(PrivateCupsd::HeldJobs(), 1);
+  // Refusing from the moment the job began: the toolkit hands the job over as it ends, the service says
+  // no, and its answer is read after.
+  ASSERT_EQ(PrivateCupsd::Run("cupsaccept " + q), 0);
+  pf::test::ScriptDialogChoice({.queue = q});
+  ASSERT_TRUE(pf::PrintRequester("Report"));
+  ASSERT_TRUE(pf::StartPrinting());
+  ASSERT_EQ(PrivateCupsd::Run("cupsreject " + q), 0);
+  EXPECT_FALSE(pf::StopPrinting());
+  EXPECT_EQ(pf::LastPrintRefusal().printer, q);
+  EXPECT_EQ(pf::LastPrintRefusal().reason, "Destination \"" + q + "\" is not accepting jobs.");
+  EXPECT_EQ(PrivateCupsd::HeldJobs(), 1);
 
-    // The service stops after the printer was chosen.
-    ASSERT_EQ(PrivateCupsd::Run("cupsaccept " + q), 0);
-    pf::test::ScriptDialogChoice({.queue = q});
-    ASSERT_TRUE(pf::PrintRequester("Report"));
-    cupsd.Stop();
-    EXPECT_FALSE(pf::StartPrinting());
-    EXPECT_EQ(pf::LastPrintRefusal().printer, q);
-    EXPECT_EQ(pf::LastPrintRefusal().reason, "The print service is not running or cannot be reached.");
-  }
-  std::error_code ignored;
-  std::filesystem::remove_all(dir, ignored);
+  // The service stops after the printer was chosen.
+  ASSERT_EQ(PrivateCupsd::Run("cupsaccept " + q), 0);
+  pf::test::ScriptDialogChoice({.queue = q});
+  ASSERT_TRUE(pf::PrintRequester("Report"));
+  cupsd.Stop();
+  EXPECT_FALSE(pf::StartPrinting());
+  EXPECT_EQ(pf::LastPrintRefusal().printer, q);
+  EXPECT_EQ(pf::LastPrintRefusal().reason, "The print service is not running or cannot be reached.");
 }
 
 }  // namespace
