@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@
 
 class QPaintDevice;
 class QPainter;
+class QPrintDialog;
+class QPrinter;
 
 namespace pf::detail {
 
@@ -36,11 +39,16 @@ void HoldPrinterDrawing(HeldDrawing drawing);
 // Drawing calls stop using the printer (the job is ending).
 void ForgetPrinterTarget();
 
+// The print dialog as the user gets it, on the printer it sets up.
+std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter* printer);
+
 // What the next print dialog answers, when a test said so (taken once).
 struct ScriptedPrinter {
   bool cancel = false;
   int width = 0, height = 0, dpi = 0;
-  std::string pdfPath;
+  std::string pdfPath = {};
+  test::PrinterChoice choice = {};
+  std::optional<test::DialogChoice> dialog = {};  // the toolkit's printer rather than a recording one
 };
 std::optional<ScriptedPrinter> TakeScriptedPrinter();
 

@@ -494,7 +494,8 @@ int TextBoxHeight(int width, const std::string& text);  // height of the word-br
 
 // ---------------------------------------------------------------------------------------------------------
 // Printing
-// Shows the print dialog; false when the user cancels. The job's name is given before the dialog.
+// Shows the print dialog; false when the user cancels. The job's name is given before the dialog. A page
+// range chosen there is honoured: only those pages of the job, numbered as it prints whole, are printed.
 bool PrintRequester(const std::string& jobName);
 bool StartPrinting();  // begins the job on the chosen printer; false on failure
 bool NewPrinterPage();
@@ -505,7 +506,14 @@ bool NewPrinterPage();
 int PrinterPageDrawings();
 bool NewPrinterPageCarrying(int from);
 void PlaceCarriedDrawings(int dy);
-bool StopPrinting();     // ends the job; false on failure
+bool StopPrinting();  // ends the job; false on failure
+// The printer and the print system's reason when the desktop's print system did not take the last job
+// that StartPrinting or StopPrinting reported failed (both empty when the failure was not its answer).
+// A queue that is paused takes jobs and holds them: that is no failure.
+struct PrintRefusal {
+  std::string printer, reason;
+};
+PrintRefusal LastPrintRefusal();
 int PrinterPageWidth();  // device pixels of the last printer chosen (0 before any)
 int PrinterPageHeight();
 int PrinterDpiY();

@@ -1,16 +1,24 @@
 // The printing part of the test surface: scripted print-dialog answers, and the log of what was drawn on
 // the pages of recording printers and, when asked, on pictures.
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
 #include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/drawing_state.h"
+#include "platform/print_system.h"
 #include "platform/test_surface.h"
 
 namespace pf::detail {
 namespace {
 struct Recording {
   std::deque<ScriptedPrinter> answers;
+  // Per job on a queue: the answer before it starts, and the one after it ends, given once it started.
+  std::deque<std::pair<test::PrintSystemAnswer, test::PrintSystemAnswer>> systemAnswers;
+  std::optional<test::PrintSystemAnswer> jobAnswer;
   std::vector<test::PrintJob> jobs;
   bool jobRunning = false;  // the last job in `jobs` is still receiving pages
   bool pictures = false;
@@ -28,6 +36,20 @@ std::optional<ScriptedPrinter> TakeScriptedPrinter() {
   ScriptedPrinter next = std::move(a.front());
   a.pop_front();
   return next;
+}
+
+std::optional<test::PrintSystemAnswer> TakeScriptedQueueAnswer() {
+  auto& r = Rec();
+  r.jobAnswer.reset();
+  if (r.systemAnswers.empty()) return std::nullopt;
+  auto [beforeJob, afterJob] = std::move(r.systemAnswers.front());
+  r.systemAnswers.pop_front();
+  r.jobAnswer = std::move(afterJob);
+  return beforeJob;
+}
+
+std::optional<test::PrintSystemAnswer> TakeScriptedJobAnswer() {
+  return std::exchange(Rec().jobAnswer, std::nullopt);
 }
 
 void BeginRecordedJob(const std::string& name) {
@@ -60,10 +82,24 @@ void RecordPictureOp(const test::DrawOp& op) {
 
 namespace pf::test {
 
-void ScriptPrintCancel() { detail::Rec().answers.push_back(detail::ScriptedPrinter{true, 0, 0, 0, {}}); }
+void ScriptPrintCancel() { detail::Rec().answers.push_back(detail::ScriptedPrinter{.cancel = true}); }
 
 void ScriptPrinter(int pageWidth, int pageHeight, int dpi, const std::string& pdfPath) {
-  detail::Rec().answers.push_back(detail::ScriptedPrinter{false, pageWidth, pageHeight, dpi, pdfPath});
+  ScriptPrinter(pageWidth, pageHeight, dpi, pdfPath, {});
+}
+
+void ScriptPrinter(int pageWidth, int pageHeight, int dpi, const std::string& pdfPath,
+                   const PrinterChoice& choice) {
+  detail::Rec().answers.push_back(
+      detail::ScriptedPrinter{false, pageWidth, pageHeight, dpi, pdfPath, choice});
+}
+
+void ScriptDialogChoice(const DialogChoice& choice) {
+  detail::Rec().answers.push_back(detail::ScriptedPrinter{.dialog = choice});
+}
+
+void ScriptPrintSystem(const PrintSystemAnswer& beforeJob, const PrintSystemAnswer& afterJob) {
+  detail::Rec().systemAnswers.emplace_back(beforeJob, afterJob);
 }
 
 // A job still running is handed over as it stands; what it draws afterwards is not recorded.
@@ -71,6 +107,16 @@ std::vector<PrintJob> TakePrintJobs() {
   auto& r = detail::Rec();
   r.jobRunning = false;
   return std::exchange(r.jobs, {});
+}
+
+std::vector<std::string> OfferedPageRangeControls() {
+  QPrinter printer(QPrinter::HighResolution);
+  const auto dialog = detail::MakePrintDialog(&printer);
+  std::vector<std::string> offered;
+  for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"})
+    if (auto* control = dialog->findChild<QWidget*>(QLatin1String(name)); control && !control->isHidden())
+      offered.emplace_back(name);
+  return offered;
 }
 
 void RecordPictureDrawing(bool on) { detail::Rec().pictures = on; }

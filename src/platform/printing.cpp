@@ -1,7 +1,10 @@
 // Printing: the print dialog, the job on the chosen printer and its pages. A test can answer the dialog
 // with a recording printer: a page size in device pixels and a resolution, whose every drawing call is
 // recorded, on pages that are a PDF device (painted into a file when the test names one) so that text
-// measures as it will on paper.
+// measures as it will on paper. A page range chosen in the dialog is the pages of the job as it prints
+// whole: the job lays out every page, and only those in the range go on paper. A job on a queue of the
+// desktop's print system is checked with that system before it starts and after it ends, since the
+// toolkit hands it over without saying whether it was taken.
 #include <QBuffer>
 #include <QDialog>
 #include <QDir>
@@ -16,6 +19,7 @@
 #include <QPrinter>
 #include <QSizeF>
 #include <QString>
+#include <QWidget>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -23,6 +27,7 @@
 #include <vector>
 
 #include "platform/drawing_state.h"
+#include "platform/print_system.h"
 #include "platform/registry.h"
 
 namespace pf::detail {
@@ -34,6 +39,8 @@ struct ChosenPrinter {
   std::optional<ScriptedPrinter> recording;  // a test's answer
   std::string jobName;
   int width = 0, height = 0, dpiY = 0;
+  int fromPage = 0, toPage = 0;  // the pages to print (0: every page)
+  std::string queue = {};        // the print system's queue the job goes to ("" for a file)
 };
 
 // A running job. The painter is declared last so that it ends before its device goes away.
@@ -45,12 +52,16 @@ struct Job {
   bool recorded = false;
   std::vector<HeldDrawing> page;     // what the current page holds, painted when it is finished
   std::vector<HeldDrawing> carried;  // taken off the page before, waiting for PlaceCarriedDrawings
+  int pageNumber = 1;                // of the current page, in the job as it prints whole
+  int fromPage = 0, toPage = 0;      // the pages that go on paper (0: every page)
+  int pagesOut = 0;                  // pages that went on paper so far
   QPainter painter;
 };
 
 struct Printing {
   ChosenPrinter chosen;
   std::unique_ptr<Job> job;
+  PrintRefusal refusal;
 };
 Printing& P() {
   static Printing p;
@@ -69,7 +80,7 @@ QString DefaultPdfName(const QString& jobName) {
                                QStringLiteral(".pdf"));
 }
 
-std::shared_ptr<QPrinter> AskUser(const std::string& jobName) {
+std::shared_ptr<QPrinter> NewPrinter(const std::string& jobName) {
   auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
   const QString name = QString::fromStdString(jobName);
   printer->setDocName(name);  // before the dialog, which offers it as the file name
@@ -77,9 +88,58 @@ std::shared_ptr<QPrinter> AskUser(const std::string& jobName) {
   // Qt fills in a default output file only on X11; elsewhere "print to file" would get a bare folder.
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     printer->setOutputFileName(DefaultPdfName(name));
-  QPrintDialog dialog(printer.get(), MainWindowWidget());
-  if (dialog.exec() != QDialog::Accepted) return nullptr;
   return printer;
+}
+
+// The dialog's "Pages" field of the print system's own page ranges refuses every entry as malformed in
+// this toolkit version (it empties the range it then checks), so it is not offered; "Pages from ... to"
+// does the same for one range and works.
+void HideBrokenPageRangesField(QPrintDialog& dialog) {
+  for (const char* name : {"pagesRadioButton", "pagesLineEdit"})
+    if (auto* field = dialog.findChild<QWidget*>(QLatin1String(name))) field->hide();
+}
+
+}  // namespace
+
+std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter* printer) {
+  auto dialog = std::make_unique<QPrintDialog>(printer, MainWindowWidget());
+  HideBrokenPageRangesField(*dialog);
+  return dialog;
+}
+
+namespace {
+
+std::shared_ptr<QPrinter> AskUser(const std::string& jobName) {
+  auto printer = NewPrinter(jobName);
+  if (MakePrintDialog(printer.get())->exec() != QDialog::Accepted) return nullptr;
+  return printer;
+}
+
+// The printer as the dialog leaves it when the user makes this choice.
+std::shared_ptr<QPrinter> ChosenWithoutDialog(const std::string& jobName, const test::DialogChoice& choice) {
+  auto printer = NewPrinter(jobName);
+  if (choice.queue.empty()) {
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(choice.pdfFile));
+  } else {
+    printer->setOutputFormat(QPrinter::NativeFormat);
+    printer->setPrinterName(QString::fromStdString(choice.queue));
+    printer->setOutputFileName(QString());
+  }
+  if (choice.fromPage > 0) {
+    printer->setPrintRange(QPrinter::PageRange);
+    printer->setFromTo(choice.fromPage, choice.toPage);
+  }
+  return printer;
+}
+
+ChosenPrinter RealChoice(const std::shared_ptr<QPrinter>& printer, const std::string& jobName) {
+  ChosenPrinter c{printer,          std::nullopt,      jobName,
+                  printer->width(), printer->height(), printer->logicalDpiY()};
+  if (printer->printRange() == QPrinter::PageRange)
+    c.fromPage = printer->fromPage(), c.toPage = printer->toPage();
+  if (printer->outputFormat() == QPrinter::NativeFormat) c.queue = printer->printerName().toStdString();
+  return c;
 }
 
 // The recording printer's pages: a PDF of exactly its page size at its resolution, so that its device
@@ -101,14 +161,37 @@ void OpenRecordingDevice(Job& job, const ScriptedPrinter& s, const std::string& 
   job.device = job.pdf.get();
 }
 
-// Paints the page's drawings (and records them for a recording printer); the page is then empty. A
-// recording printer without a file only measures on its pages: nobody reads what would be painted there.
-void FinishPage(Job& job) {
-  for (const auto& d : job.page) {
-    if (!job.memory) PaintDrawing(job.painter, d);
-    if (job.recorded) RecordPrinterOp(d.op);
+bool InRange(const Job& job) {
+  return job.fromPage <= 0 || (job.pageNumber >= job.fromPage && job.pageNumber <= job.toPage);
+}
+
+// Puts the page on paper when it is in the range: a new sheet after the one before, then its drawings
+// (recorded for a recording printer); the page is then empty. A page outside the range is dropped whole.
+// A recording printer without a file only measures on its pages: nobody reads what would be painted
+// there, and none is written. Writing one compresses its content through buffers of megabytes, which
+// would cost more than laying it out. False when the printer refuses a new sheet.
+bool FinishPage(Job& job) {
+  bool ok = true;
+  if (InRange(job)) {
+    if (job.pagesOut > 0) {
+      if (!job.memory) ok = job.device->newPage();
+      if (job.recorded) AddRecordedPage();
+    }
+    for (const auto& d : job.page) {
+      if (!job.memory) PaintDrawing(job.painter, d);
+      if (job.recorded) RecordPrinterOp(d.op);
+    }
+    ++job.pagesOut;
   }
   job.page.clear();
+  return ok;
+}
+
+// A job on a queue that its print system does not take is refused, with the system's reason.
+bool Refused(const PrintSystemAnswer& answer, const std::string& queue) {
+  if (answer.takes) return false;
+  P().refusal = PrintRefusal{queue, answer.reason};
+  return true;
 }
 
 }  // namespace
@@ -140,22 +223,31 @@ bool PrintRequester(const std::string& jobName) {
   auto& chosen = P().chosen;
   if (auto scripted = detail::TakeScriptedPrinter()) {
     if (scripted->cancel) return false;
-    chosen =
-        detail::ChosenPrinter{nullptr, *scripted, jobName, scripted->width, scripted->height, scripted->dpi};
+    if (scripted->dialog) {
+      chosen = detail::RealChoice(detail::ChosenWithoutDialog(jobName, *scripted->dialog), jobName);
+      return true;
+    }
+    const auto& c = scripted->choice;
+    chosen = detail::ChosenPrinter{nullptr,       *scripted,  jobName,  scripted->width, scripted->height,
+                                   scripted->dpi, c.fromPage, c.toPage, c.queue};
     return true;
   }
   if (detail::Offscreen()) return false;  // nobody could answer a dialog: as cancelled
   auto printer = detail::AskUser(jobName);
   if (!printer) return false;
-  chosen = detail::ChosenPrinter{printer,          std::nullopt,      jobName,
-                                 printer->width(), printer->height(), printer->logicalDpiY()};
+  chosen = detail::RealChoice(printer, jobName);
   return true;
 }
 
 bool StartPrinting() {
   auto& p = P();
+  p.refusal = {};
   if (p.job || (!p.chosen.real && !p.chosen.recording)) return false;
+  if (!p.chosen.queue.empty() && detail::Refused(detail::AskQueue(p.chosen.queue), p.chosen.queue))
+    return false;
   auto job = std::make_unique<detail::Job>();
+  job->fromPage = p.chosen.fromPage;
+  job->toPage = p.chosen.toPage;
   if (p.chosen.recording) {
     detail::OpenRecordingDevice(*job, *p.chosen.recording, p.chosen.jobName);
     job->recorded = true;
@@ -183,12 +275,9 @@ bool NewPrinterPageCarrying(int from) {
   from = std::clamp(from, 0, int(page.size()));
   job->carried.assign(std::make_move_iterator(page.begin() + from), std::make_move_iterator(page.end()));
   page.erase(page.begin() + from, page.end());
-  detail::FinishPage(*job);
-  // A recording printer without a file only measures: nobody reads its pages, so none is written. Writing
-  // one compresses its content through buffers of megabytes, which would cost more than laying it out.
-  if (!job->memory && !job->device->newPage()) return false;
-  if (job->recorded) detail::AddRecordedPage();
-  return true;
+  const bool ok = detail::FinishPage(*job);
+  ++job->pageNumber;
+  return ok;
 }
 
 void PlaceCarriedDrawings(int dy) {
@@ -206,12 +295,16 @@ bool StopPrinting() {
   auto& p = P();
   if (!p.job) return false;
   detail::ForgetPrinterTarget();
-  detail::FinishPage(*p.job);
-  const bool ended = p.job->painter.end();
+  bool ended = detail::FinishPage(*p.job);
+  ended = p.job->painter.end() && ended;
   if (p.job->recorded) detail::EndRecordedJob();
   p.job.reset();
+  // Read right after the painter's end, on this thread, where the toolkit handed the job over.
+  if (ended && !p.chosen.queue.empty() && detail::Refused(detail::JobAnswer(), p.chosen.queue)) return false;
   return ended;
 }
+
+PrintRefusal LastPrintRefusal() { return P().refusal; }
 
 int PrinterPageWidth() { return P().chosen.width; }
 int PrinterPageHeight() { return P().chosen.height; }

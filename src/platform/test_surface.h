@@ -45,6 +45,32 @@ void ScriptMessageBoxes(bool on);
 // dpi; with a PDF path the pages are also written to that file.
 void ScriptPrintCancel();
 void ScriptPrinter(int pageWidth, int pageHeight, int dpi, const std::string& pdfPath = "");
+// What else the user may choose in the dialog for a recording printer: the pages from `fromPage` to
+// `toPage` of the job as it prints whole (0: every page), and the queue of the desktop's print system the
+// printer stands for, whose answers ScriptPrintSystem gives.
+struct PrinterChoice {
+  int fromPage = 0, toPage = 0;
+  std::string queue = {};
+};
+void ScriptPrinter(int pageWidth, int pageHeight, int dpi, const std::string& pdfPath,
+                   const PrinterChoice& choice);
+// The dialog left as the user would leave it, on the toolkit's own printer (a letter page at its high
+// resolution): a queue of the desktop's print system by name, or else a PDF file; and a page range.
+struct DialogChoice {
+  std::string queue = {}, pdfFile = {};
+  int fromPage = 0, toPage = 0;
+};
+void ScriptDialogChoice(const DialogChoice& choice);
+// The print system's answers for the next job on a queue, in place of asking it: whether the queue takes
+// the job before it starts, and whether it took it when it ended, each with the system's reason.
+struct PrintSystemAnswer {
+  bool takes = true;
+  std::string reason = {};
+};
+void ScriptPrintSystem(const PrintSystemAnswer& beforeJob, const PrintSystemAnswer& afterJob = {});
+// The page-range controls the print dialog offers, by their names in the toolkit's dialog ("printRange",
+// "from", "to" for one range; "pagesRadioButton", "pagesLineEdit" for the print system's list of ranges).
+std::vector<std::string> OfferedPageRangeControls();
 struct DrawOp {
   enum class Type { Text, Line, Box, Circle, Picture } type;
   int x = 0, y = 0, w = 0, h = 0;  // Text: its cell; Circle: w = radius; Line: x1,y1,x2,y2 as x,y,w,h

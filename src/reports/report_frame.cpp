@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "platform/platform.h"
 #include "shell/design_grid.h"
@@ -116,8 +117,18 @@ void CarryHeadingRun(HeadingRun run, bool row) {
   if (!row) Carry.run = HeadingRun{first, top, Carry.page, run.opensSection, run.before};
 }
 
+// A job the print system did not take names the printer and the system's reason: nothing reached paper,
+// and the user should know where to look.
 void ReportPrintFailure() {
-  pf::MessageRequester("Print", "The report could not be printed. Please check the printer and try again.");
+  const pf::PrintRefusal refusal = pf::LastPrintRefusal();
+  if (refusal.printer.empty()) {
+    pf::MessageRequester("Print", "The report could not be printed. Please check the printer and try again.");
+    return;
+  }
+  std::string text = "The report could not be printed on the printer \"" + refusal.printer +
+                     "\": the print system did not take it, and nothing was printed.";
+  if (!refusal.reason.empty()) text += "\n\nThe print system says: " + refusal.reason;
+  pf::MessageRequester("Print", text + "\n\nPlease check the printer and try again.");
 }
 
 }  // namespace

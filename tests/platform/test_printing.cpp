@@ -311,4 +311,9 @@ TEST_F(PrintingTest, PrinterThatCannotStartFails) {
   EXPECT_TRUE(pf::test::TakePrintJobs().empty());
 }
 
+// "Pages from ... to" works; the field of page ranges that refuses every entry is not offered.
+TEST_F(PrintingTest, TheDialogOffersOneRangeOfPagesButNotTheFieldThatRefusesEveryEntry) {
+  EXPECT_EQ(pf::test::OfferedPageRangeControls(), (std::vector<std::string>{"printRange", "from", "to"}));
+}
+
 }  // namespace

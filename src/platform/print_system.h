@@ -1,0 +1,28 @@
+// Inside the layer: the desktop's print system (CUPS), asked whether a queue takes a job and whether it
+// took the job the toolkit handed it. The toolkit hands the job over and drops the answer, so the layer
+// asks for itself. A test can script the answers instead.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/test_surface.h"
+
+namespace pf::detail {
+
+using test::PrintSystemAnswer;
+
+// Whether the named queue takes a job now. A queue that refuses jobs does not, nor does one the print
+// service cannot find or a service that cannot be reached; a paused queue does (it holds the job).
+PrintSystemAnswer AskQueue(const std::string& queue);
+
+// Whether the print system took the job that the toolkit just handed it on this thread.
+PrintSystemAnswer JobAnswer();
+
+// A test's scripted answers for the next job on a queue, taken once: the queue's before it starts (which
+// makes the job's own answer the next one JobAnswer gives), and the job's after it ends; none when the
+// test scripted none.
+std::optional<PrintSystemAnswer> TakeScriptedQueueAnswer();
+std::optional<PrintSystemAnswer> TakeScriptedJobAnswer();
+
+}  // namespace pf::detail
