@@ -171,6 +171,8 @@ std::vector<ShownItem> ShownItems(int gadget);
 Rect PictureInkRect(int gadget);
 // How wide a combo box's drop-down list opens.
 int DropDownListWidth(int gadget);
+// The drop-down list or calendar open now, as it looks, as a new picture (0: none opens).
+int GrabOpenPopup();
 int PaintCount();  // paint events the program's windows have had so far
 int BeepCount();   // warning beeps so far (a refused paste)
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -202,13 +203,45 @@ class DarkScheme : public ProgramTest {
     return looks_;
   }
 
-  // The walk on light colours, in a child process started now; `wait` gives its looks once it ends.
-  pid_t StartLightWalk(const std::string& file) {
+  // The incident example's first step with the first drop-down list and the date field's calendar open
+  // in turn, each measured whole as it shows.
+  Looks OpenDropDowns() {
+    ProgramTest::SetUp();
+    Click(HomeTile(2));
+    Click(TopTabGadget(2));
+    Click(SecondTabGadget(9));
+    Click(IncidentExampleTile);
+    ClickRow(ExampleIncidentList, 0);
+    std::vector<int> shown;
+    ShownControls(ShownRoot, shown);
+    for (const pf::Kind kind : {pf::Kind::Combo, pf::Kind::Date}) {
+      const auto g =
+          std::find_if(shown.begin(), shown.end(), [kind](int c) { return pf::GadgetKind(c) == kind; });
+      if (g == shown.end()) continue;
+      const pf::Rect box = pf::GadgetScreenRect(*g);
+      pf::test::Click(*g, box.w - 8, box.h / 2);  // on its arrow
+      shot_ = pf::test::GrabOpenPopup();
+      if (shot_ == 0) continue;
+      origin_ = {0, 0};
+      const pf::Rect all{0, 0, pf::PictureWidth(shot_), pf::PictureHeight(shot_)};
+      const std::string key = "the drop-down of control " + std::to_string(*g);
+      looks_[key] = Measure(all, all);
+      where_[key] = pf::GetGadgetText(*g);
+      kinds_[key] = kind;
+      pf::test::KeyPress(pf::vk::kEscape);
+      Pump();
+    }
+    return looks_;
+  }
+
+  // Measures on light colours, in a child process started now, the looks that `look` gathers;
+  // `WaitForLooks` gives them once it ends.
+  pid_t StartOnLightColours(const std::function<Looks()>& look, const std::string& file) {
     const pid_t child = ::fork();
     if (child != 0) return child;
     ::unsetenv("QT_QPA_PLATFORMTHEME");
     std::ofstream out(file);
-    for (const auto& [key, look] : Walk()) out << key << '\t' << look.face << '\t' << look.contrast << '\n';
+    for (const auto& [key, seen] : look()) out << key << '\t' << seen.face << '\t' << seen.contrast << '\n';
     out.close();
     TearDown();
     ::_exit(out ? 0 : 1);
@@ -216,7 +249,7 @@ class DarkScheme : public ProgramTest {
   static Looks WaitForLooks(pid_t child, const std::string& file) {
     int status = 0;
     ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the walk on light colours broke off";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the look on light colours broke off";
     Looks looks;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
@@ -224,17 +257,61 @@ class DarkScheme : public ProgramTest {
       looks[line.substr(0, tab)] =
           Look{pf::Rgb(std::stoul(line.substr(tab + 1, tab2 - tab - 1))), std::stod(line.substr(tab2 + 1))};
     }
+    std::filesystem::remove(file);
     return looks;
   }
 
-  // A folder of settings for the qt6ct platform theme with its dark scheme, as a desktop holds them.
-  static std::filesystem::path DarkDesktopSettings() {
+  // The looks `look` gathers on light colours (in a child process, at the same time) and under the qt6ct
+  // platform theme with its dark scheme, from a folder of its settings as a desktop holds them.
+  std::pair<Looks, Looks> OnLightAndDark(const std::function<Looks()>& look) {
+    char lightFile[] = "/tmp/quillmark-light-XXXXXX";
+    const int fd = ::mkstemp(lightFile);
+    EXPECT_GE(fd, 0);
+    ::close(fd);
+    const pid_t child = StartOnLightColours(look, lightFile);
+    EXPECT_GT(child, 0);
+
     char pattern[] = "/tmp/quillmark-dark-XXXXXX";
-    const std::filesystem::path dir = ::mkdtemp(pattern);
-    std::filesystem::create_directories(dir / "qt6ct");
-    std::ofstream(dir / "qt6ct" / "qt6ct.conf")
+    const std::filesystem::path settings = ::mkdtemp(pattern);
+    std::filesystem::create_directories(settings / "qt6ct");
+    std::ofstream(settings / "qt6ct" / "qt6ct.conf")
         << "[Appearance]\ncustom_palette=true\ncolor_scheme_path=" << kDarkerScheme << "\nstyle=Fusion\n";
-    return dir;
+    ::setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORMTHEME", "qt6ct", 1);
+    Looks dark = look();
+    std::filesystem::remove_all(settings);
+    return {WaitForLooks(child, lightFile), std::move(dark)};
+  }
+
+  // Every text stands out on dark as on light colours (3:1 at least where it did so there), and the
+  // controls a user types into keep their faces. Gives how many contrasts were compared.
+  int ExpectAsOnLightColours(const Looks& light, const Looks& dark) {
+    // The theme was loaded and hands out its dark scheme: the program declines it.
+    const pf::Rgb desktop = pf::test::DesktopWindowColour();
+    EXPECT_LT(ContrastRatio(desktop, 0x000000), 1.5)
+        << "the desktop's window colour is " << std::hex << desktop;
+    EXPECT_EQ(dark.size(), light.size());
+    int measured = 0;
+    for (const auto& [key, ref] : light) {
+      const auto it = dark.find(key);
+      if (it == dark.end()) {
+        ADD_FAILURE() << key << " is measured on light colours only";
+        continue;
+      }
+      const Look& seen = it->second;
+      SCOPED_TRACE(key + " \"" + where_[key.substr(0, key.find(" outline"))] + "\"");
+      if (ref.contrast > 0) {
+        ++measured;
+        const double wanted = ref.contrast >= 3 ? 3.0 : ref.contrast * 0.95;
+        EXPECT_GE(seen.contrast, wanted) << "on light colours " << ref.contrast << ":1, on dark "
+                                         << seen.contrast << ":1; letters on " << std::hex << seen.face;
+      }
+      if (TypedInto(kinds_[key])) {
+        EXPECT_TRUE(Alike(seen.face, ref.face))
+            << "face " << std::hex << seen.face << " on dark, " << ref.face << " on light";
+      }
+    }
+    return measured;
   }
 
   int shot_ = 0;
@@ -246,49 +323,17 @@ class DarkScheme : public ProgramTest {
 
 TEST_F(DarkScheme, EveryPageLooksAsOnLightColours) {
   if (!std::filesystem::exists(kDarkerScheme)) GTEST_SKIP() << "qt6ct is not installed (package qt6ct)";
-  char pattern[] = "/tmp/quillmark-light-XXXXXX";
-  const int fd = ::mkstemp(pattern);
-  ASSERT_GE(fd, 0);
-  ::close(fd);
-  const std::string lightFile = pattern;
-  const pid_t child = StartLightWalk(lightFile);
-  ASSERT_GT(child, 0);
-
-  const std::filesystem::path settings = DarkDesktopSettings();
-  ::setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
-  ::setenv("QT_QPA_PLATFORMTHEME", "qt6ct", 1);
-  const Looks dark = Walk();
-  const Looks light = WaitForLooks(child, lightFile);
-  std::filesystem::remove(lightFile);
-  std::filesystem::remove_all(settings);
-
-  // The theme was loaded and hands out its dark scheme: the program declines it.
-  const pf::Rgb desktop = pf::test::DesktopWindowColour();
-  ASSERT_LT(ContrastRatio(desktop, 0x000000), 1.5)
-      << "the desktop's window colour is " << std::hex << desktop;
+  const auto [light, dark] = OnLightAndDark([this] { return Walk(); });
   ASSERT_GT(light.size(), 3000u);  // the walk met the pages' controls
-  EXPECT_EQ(dark.size(), light.size());
-  int measured = 0;
-  for (const auto& [key, ref] : light) {
-    const auto it = dark.find(key);
-    if (it == dark.end()) {
-      ADD_FAILURE() << key << " is measured on light colours only";
-      continue;
-    }
-    const Look& seen = it->second;
-    SCOPED_TRACE(key + " \"" + where_[key.substr(0, key.find(" outline"))] + "\"");
-    if (ref.contrast > 0) {
-      ++measured;
-      const double wanted = ref.contrast >= 3 ? 3.0 : ref.contrast * 0.95;
-      EXPECT_GE(seen.contrast, wanted) << "on light colours " << ref.contrast << ":1, on dark "
-                                       << seen.contrast << ":1; letters on " << std::hex << seen.face;
-    }
-    if (TypedInto(kinds_[key])) {
-      EXPECT_TRUE(Alike(seen.face, ref.face))
-          << "face " << std::hex << seen.face << " on dark, " << ref.face << " on light";
-    }
-  }
-  EXPECT_GT(measured, 2500);
+  EXPECT_GT(ExpectAsOnLightColours(light, dark), 2500);
+}
+
+// The drop-down lists and calendars are the window's own: they open in its colours.
+TEST_F(DarkScheme, DropDownsOpenAsOnLightColours) {
+  if (!std::filesystem::exists(kDarkerScheme)) GTEST_SKIP() << "qt6ct is not installed (package qt6ct)";
+  const auto [light, dark] = OnLightAndDark([this] { return OpenDropDowns(); });
+  ASSERT_EQ(light.size(), 2u);  // a list and a calendar
+  EXPECT_EQ(ExpectAsOnLightColours(light, dark), 2);
 }
 
 }  // namespace
