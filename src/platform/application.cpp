@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "platform/core.h"
 #include "platform/environment.h"
 #include "platform/test_surface.h"
 #include "platform/whole_lines.h"
@@ -52,6 +53,7 @@ void InitPlatform(int& argc, char** argv) {
     detail::App() = new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new detail::WholeLineStyle);  // the application takes it
+    detail::KeepLightColours();
   }
   detail::Ticks().start();
 }

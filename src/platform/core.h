@@ -126,6 +126,8 @@ void ScrollAreaUserMoved(Gadget& g, int oldValue, int newValue);
 
 // Themes
 QStyle* UnthemedStyle();
+// The program's light colours, in place of the desktop's scheme (once the application object exists).
+void KeepLightColours();
 
 // The warning beep of refused input.
 void Beep();

@@ -24,6 +24,9 @@ void AdvanceClock(int ms);
 void OnDelayStep(std::function<void(std::int64_t now)> hook);
 // Whether a visual theme draws the controls (IsThemeActive); on unless set.
 void SetThemeActive(bool on);
+// The window colour of the desktop's colour scheme, which the program does not take (0 before
+// InitPlatform).
+Rgb DesktopWindowColour();
 
 // --- Message boxes ---------------------------------------------------------------------------------------
 // Answers given in order; a box with no answer left (or one it cannot give) fails the test by throwing
@@ -194,6 +197,8 @@ std::vector<ShownItem> ShownItems(int gadget);
 Rect PictureInkRect(int gadget);
 // How wide a combo box's drop-down list opens.
 int DropDownListWidth(int gadget);
+// The drop-down list or calendar open now, as it looks, as a new picture (0: none opens).
+int GrabOpenPopup();
 int PaintCount();  // paint events the program's windows have had so far
 int BeepCount();   // warning beeps so far (a refused paste)
 

@@ -1,15 +1,78 @@
-// Visual styles, and the pointer: where it is, which control is under it, whether the left button is down.
+// Visual styles and the program's colours, and the pointer: where it is, which control is under it, whether
+// the left button is down.
 #include <QApplication>
 #include <QCursor>
+#include <QPalette>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QToolTip>
+#include <optional>
 
 #include "platform/core.h"
 #include "platform/test_surface.h"
 #include "platform/whole_lines.h"
 
 namespace pf::detail {
+
+namespace {
+
+// The light system colours the pages were designed on, as the toolkit hands them out where the desktop
+// names none: every colour the program sets on a face or a text was chosen to stand beside these.
+QPalette LightPalette() {
+  struct Role {
+    QPalette::ColorRole role;
+    QRgb normal, disabled;
+  };
+  static const Role kRoles[] = {
+    {QPalette::WindowText, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::Button, 0xFFEFEFEF, 0xFFEFEFEF},
+    {QPalette::Light, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Midlight, 0xFFCACACA, 0xFFCACACA},
+    {QPalette::Dark, 0xFF9F9F9F, 0xFFBEBEBE},
+    {QPalette::Mid, 0xFFB8B8B8, 0xFFB8B8B8},
+    {QPalette::Text, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::BrightText, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::ButtonText, 0xFF000000, 0xFFBEBEBE},
+    {QPalette::Base, 0xFFFFFFFF, 0xFFEFEFEF},
+    {QPalette::Window, 0xFFEFEFEF, 0xFFEFEFEF},
+    {QPalette::Shadow, 0xFF767676, 0xFFB1B1B1},
+    {QPalette::Highlight, 0xFF308CC6, 0xFF919191},
+    {QPalette::HighlightedText, 0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Link, 0xFF0000FF, 0xFF0000FF},
+    {QPalette::LinkVisited, 0xFFFF00FF, 0xFFFF00FF},
+    {QPalette::AlternateBase, 0xFFF7F7F7, 0xFFF7F7F7},
+    {QPalette::ToolTipBase, 0xFFFFFFDC, 0xFFFFFFDC},
+    {QPalette::ToolTipText, 0xFF000000, 0xFF000000},
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    {QPalette::Accent, 0xFF308CC6, 0xFF919191},
+#endif
+  };
+  QPalette p;
+  // Every role is set in every group, so none is filled in from the desktop's scheme.
+  for (const Role& r : kRoles)
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      p.setColor(group, r.role, QColor::fromRgba(group == QPalette::Disabled ? r.disabled : r.normal));
+  return p;
+}
+
+std::optional<QPalette>& DesktopPalette() {
+  static std::optional<QPalette> palette;
+  return palette;
+}
+
+}  // namespace
+
+// A desktop's colour scheme (a dark one, say) would reach only the controls whose colours the program
+// leaves to the system: figures light on the pale faces the program gives its fields, plain fields dark
+// beside light ones. So the program keeps the light colours throughout, its message boxes and the print
+// dialog included, whatever the desktop's scheme; the desktop still chooses the style.
+void KeepLightColours() {
+  DesktopPalette() = QGuiApplication::palette();
+  QApplication::setPalette(LightPalette());
+  QToolTip::setPalette(LightPalette());  // tool tips keep a palette of their own
+}
 
 // A control whose theme is off is drawn with a style that honours its palette, so its own colours show.
 QStyle* UnthemedStyle() {
@@ -76,6 +139,13 @@ int GadgetAtPoint(Point screenPos) {
 
 namespace test {
 void SetThemeActive(bool on) { detail::Core().themeActive = on; }
+
+Rgb DesktopWindowColour() {
+  const auto& desktop = detail::DesktopPalette();
+  if (!desktop) return 0;
+  const QColor c = desktop->color(QPalette::Active, QPalette::Window);
+  return MakeRgb(c.red(), c.green(), c.blue());
+}
 }  // namespace test
 
 }  // namespace pf

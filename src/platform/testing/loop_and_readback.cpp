@@ -224,6 +224,13 @@ int GrabMainWindow() {
   return m ? detail::StorePicture(kAutoNumber, m->grab().toImage()) : 0;
 }
 
+int GrabOpenPopup() {
+  for (int turn = 0; turn < 50 && !QApplication::activePopupWidget(); ++turn)
+    QCoreApplication::processEvents();
+  QWidget* popup = QApplication::activePopupWidget();
+  return popup ? detail::StorePicture(kAutoNumber, popup->grab().toImage()) : 0;
+}
+
 int GrabMainWindowDevicePixels() {
   QWidget* m = detail::MainWindowWidget();
   if (!m) return 0;
