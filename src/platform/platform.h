@@ -293,7 +293,8 @@ void ViewerScrollPage(int gadget, bool down);
 
 // ---------------------------------------------------------------------------------------------------------
 // Text as a reader sees it: letters by Unicode's rules, whatever the language or script (UTF-8 texts).
-// Capitals by Unicode's case rules, the same on every machine ("straße" gives "STRASSE").
+// Capitals by Unicode's case rules ("straße" gives "STRASSE"), with those of the desktop's language where
+// it has rules of its own (on a Turkish desktop "istanbul" gives "İSTANBUL").
 std::string UpperCase(const std::string& text);
 // The text with case differences taken out, for comparing texts without regard to case.
 std::string CaseFolded(const std::string& text);
