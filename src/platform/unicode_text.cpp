@@ -116,7 +116,9 @@ std::string UpperCaseIn(const std::string& text, const std::string& language) {
 
 namespace pf {
 
-std::string UpperCase(const std::string& text) {
+std::string UpperCase(const std::string& text) { return detail::UpperCaseIn(text, ""); }
+
+std::string UpperCaseInDesktopLanguage(const std::string& text) {
   // The desktop's language as the toolkit reads it from the environment (LC_ALL, LC_MESSAGES, LANG).
   return detail::UpperCaseIn(text, QLocale::languageToCode(QLocale::system().language()).toStdString());
 }

@@ -32,14 +32,18 @@ const Sample kSamples[] = {
     {"JoinedEmoji", "👩🏽‍🚒 crew", "👩🏽‍🚒 CREW", 6},
     {"Flags", "🇨🇦🇫🇷", "🇨🇦🇫🇷", 2},
     {"Quotes", "O’Brien “€ £”", "O’BRIEN “€ £”", 13},
+    {"Turkish", "istanbul ılık işçi", "ISTANBUL ILIK IŞÇI", 18},  // by the common rules
 };
 
-// On a desktop in any language without case rules of its own.
+// The program's own texts on any desktop, and the user's on a desktop in a language without case rules of
+// its own.
 TEST(UnicodeText, CapitalsFollowUnicodesCaseRulesForEveryScript) {
-  for (const char* language : {"en", "fr", "de", "el", "ru", "zh", "C", ""})
-    for (const Sample& s : kSamples)
+  for (const Sample& s : kSamples) {
+    EXPECT_EQ(pf::UpperCase(s.text), s.capitals) << s.name;
+    for (const char* language : {"en", "fr", "de", "el", "ru", "zh", "C", ""})
       EXPECT_EQ(pf::detail::UpperCaseIn(s.text, language), s.capitals)
           << s.name << " in \"" << language << "\"";
+  }
 }
 
 // Turkish and Azeri capitalise "i" as "İ" and "ı" as "I"; Lithuanian drops the dot it writes over an "i"
