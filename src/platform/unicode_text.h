@@ -16,7 +16,7 @@ QString MultiLineText(const QString& text);
 // The user-perceived characters of a text.
 int CharacterCount(const QString& text);
 // Capitals of a UTF-8 text by the case rules of the language with the given code ("tr", "en"), as
-// UpperCase gives them on a desktop in that language.
+// UpperCaseInDesktopLanguage gives them on a desktop in that language ("": the common rules).
 std::string UpperCaseIn(const std::string& text, const std::string& language);
 
 }  // namespace pf::detail

@@ -21,16 +21,21 @@ namespace {
 
 struct Setting {
   const char* scale;  // QT_SCALE_FACTOR
+  double ratio;       // the same as a number
   int w, h;           // the work area in the program's pixels
   const char* name;
 };
 
 const Setting kSettings[] = {
-    {"1", 1024, 708, "1024x708"},           {"1", 1366, 749, "1366x749"},   {"1", 1920, 1050, "1920x1050"},
-    {"1", 2048, 1112, "2048x1112"},         {"1", 2560, 1421, "2560x1421"}, {"1", 2560, 1600, "2560x1600"},
-    {"1.25", 2048, 1112, "2048x1112at125"},  // 2560 x 1440 at 1.25
-    {"1.5", 2560, 1400, "2560x1400at150"},   // 3840 x 2160 at 1.5
-    {"2", 1920, 1050, "1920x1050at200"},     // 3840 x 2160 at 2
+    {"1", 1.0, 1024, 708, "1024x708"},
+    {"1", 1.0, 1366, 749, "1366x749"},
+    {"1", 1.0, 1920, 1050, "1920x1050"},
+    {"1", 1.0, 2048, 1112, "2048x1112"},
+    {"1", 1.0, 2560, 1421, "2560x1421"},
+    {"1", 1.0, 2560, 1600, "2560x1600"},
+    {"1.25", 1.25, 2048, 1112, "2048x1112at125"},  // 2560 x 1440 at 1.25
+    {"1.5", 1.5, 2560, 1400, "2560x1400at150"},    // 3840 x 2160 at 1.5
+    {"2", 2.0, 1920, 1050, "1920x1050at200"},      // 3840 x 2160 at 2
 };
 
 // Which worksheet: 0 the incident's, else the analysis's second-bar index (3 Before & After, 2 Concurrent
@@ -95,7 +100,7 @@ class StepFooters : public ProgramTest, public ::testing::WithParamInterface<std
 TEST_P(StepFooters, FinishedShowsOnStepEightOnlyAndWhole) {
   const int second = std::get<1>(GetParam()).second;
   ratio = pf::test::ScreenPixelRatio();
-  ASSERT_NEAR(ratio, std::atof(std::get<0>(GetParam()).scale), 0.01) << "the setting reached the toolkit";
+  ASSERT_NEAR(ratio, std::get<0>(GetParam()).ratio, 0.01) << "the setting reached the toolkit";
   OpenExample(second);
   ASSERT_NE(finished, 0);
   const pf::Point origin = pf::ClientToScreen(pf::kMainWindow, {0, 0});
