@@ -7,6 +7,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
   qt6-base-dev libxcb1-dev libsqlite3-dev libpng-dev libjpeg-dev libicu-dev libgtest-dev
   fonts-liberation fonts-liberation2 fonts-crosextra-carlito fonts-roboto-slab fonts-dejavu-core
   poppler-utils xvfb xauth libbenchmark-dev sqlite3)
+# The sources of other countries' locales, which tests build to start the program on a Turkish desktop.
+PACKAGES+=(locales)
 
 install_missing_packages() {
   local missing=()

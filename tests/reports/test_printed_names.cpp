@@ -1,8 +1,10 @@
 // A name in another language as the printed report shows it: the occupational group's band in capitals by
 // Unicode's case rules and those of the desktop's language, read back from the PDF the user gets.
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
@@ -11,13 +13,14 @@
 
 #include "pdf_text.h"
 #include "report_printing.h"
+#include "shell/built_locale.h"
 
 namespace report_tests {
 namespace {
 
 // The program started on a desktop set up for a country: the language the toolkit reads from the
-// environment as it starts. The toolkit reads it once in a process, so each test runs in a process of its
-// own, as ctest runs them.
+// environment as it starts, and the C library's locale. The toolkit reads them once in a process, so each
+// test runs in a process of its own, as ctest runs them.
 class DesktopPrinting : public ReportPrinting {
  protected:
   explicit DesktopPrinting(const char* locale) : locale(locale) {}
@@ -25,10 +28,15 @@ class DesktopPrinting : public ReportPrinting {
     if (const char* language = std::getenv("LANGUAGE")) savedLanguage = language;
     ::unsetenv("LANGUAGE");  // a list of languages that would speak over the locale's
     ::setenv("LC_ALL", locale, 1);
+    // Without the package's sources only the toolkit takes the language; the C library stays as it was.
+    builtLocale.emplace(localeFolder, locale);
     ReportPrinting::SetUp();
   }
   void TearDown() override {
     ReportPrinting::TearDown();
+    builtLocale.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(localeFolder, ignored);
     ::unsetenv("LC_ALL");
     if (savedLanguage) ::setenv("LANGUAGE", savedLanguage->c_str(), 1);
   }
@@ -44,6 +52,9 @@ class DesktopPrinting : public ReportPrinting {
   }
 
   const char* locale;
+  const std::filesystem::path localeFolder =
+      std::filesystem::temp_directory_path() / ("quillmark-locale-" + std::to_string(::getpid()));
+  std::optional<BuiltLocale> builtLocale;
   std::optional<std::string> savedLanguage;
   std::vector<pf::test::PrintJob> jobs;
 };
@@ -69,6 +80,9 @@ class PrintedNames : public DesktopPrinting, public ::testing::WithParamInterfac
 // The occupational group's band in capitals by the desktop's language, on the recorded page and in the
 // PDF the user gets; dates and figures as on every desktop.
 TEST_P(PrintedNames, TheGroupBandPrintsTheOccupationInCapitals) {
+  if (builtLocale->built) {
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), locale) << "the C library takes the desktop's locale";
+  }
   ChooseExample(Sheet::BA, 0);
   PasteInto(Sheet::BA, 2, BAGadget(7, 4, 2, 2), GetParam().occupation);
   const std::string text = PrintedText(BAPrintButton);
