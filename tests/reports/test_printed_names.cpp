@@ -1,5 +1,6 @@
 // A name in another language as the printed report shows it: the occupational group's band in capitals by
-// Unicode's case rules and those of the desktop's language, read back from the PDF the user gets.
+// Unicode's case rules and those of the desktop's language, read back from the PDF the user gets; and the
+// program's own English captions, which keep English capitals on a Turkish desktop.
 #include <stdlib.h>
 #include <unistd.h>
 
