@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(build-essential cmake ninja-build pkg-config
   qt6-base-dev libxcb1-dev libsqlite3-dev libpng-dev libjpeg-dev libicu-dev libgtest-dev
   fonts-liberation fonts-liberation2 fonts-crosextra-carlito fonts-roboto-slab fonts-dejavu-core
-  poppler-utils xvfb xauth libbenchmark-dev sqlite3 libcups2-dev cups cups-client qt6ct)
+  poppler-utils xvfb xauth libbenchmark-dev sqlite3 libcups2-dev cups cups-client qt6ct locales)
 
 install_missing_packages() {
   local missing=()

@@ -137,9 +137,10 @@ void BuildFooter(const Frame& f) {
       pf::TextGadget(AutoNumber, DX(440), 0, DX(145), f.footer, "", fl::kCentre | fl::kVCentre);
   SetGadgetColours(IncidentStepText, BlueColour, OrangeColour, 4);
   const int right = DX(440) + DX(145);
-  const int finished =
+  // "FINISHED!" stands in the next button's place on step 8; page switching shows one or the other.
+  IncidentFinishedText =
       pf::TextGadget(AutoNumber, right, y, Scaled(145), Scaled(35), "FINISHED!", fl::kCentre | fl::kVCentre);
-  SetGadgetColours(finished, BlueColour, OrangeColour, 4);
+  SetGadgetColours(IncidentFinishedText, BlueColour, OrangeColour, 4);
   IncidentNextButton = pf::PictureButtonGadget(AutoNumber, right, y, Scaled(145), Scaled(35), NextStepImage);
   pf::AddGadgetHandler(IncidentNextButton, ImageButtonProc);
   IncidentPreviousButton =

@@ -293,8 +293,13 @@ void ViewerScrollPage(int gadget, bool down);
 
 // ---------------------------------------------------------------------------------------------------------
 // Text as a reader sees it: letters by Unicode's rules, whatever the language or script (UTF-8 texts).
-// Capitals by Unicode's case rules, the same on every machine ("straße" gives "STRASSE").
+// Capitals by Unicode's case rules, the same on every machine ("straße" gives "STRASSE"): for the program's
+// own texts, which are English whatever the desktop's language.
 std::string UpperCase(const std::string& text);
+// Capitals of a text the user typed (a name, a description), in the language the desktop is set up for:
+// Unicode's case rules with those of that language where it has rules of its own (on a Turkish desktop
+// "istanbul ılık" gives "İSTANBUL ILIK").
+std::string UpperCaseInDesktopLanguage(const std::string& text);
 // The text with case differences taken out, for comparing texts without regard to case.
 std::string CaseFolded(const std::string& text);
 // Where each user-perceived character ends, in bytes: a letter with its combining marks, a joined emoji

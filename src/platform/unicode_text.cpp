@@ -4,6 +4,7 @@
 #include "platform/unicode_text.h"
 
 #include <unicode/ubrk.h>
+#include <unicode/ustring.h>
 #include <unicode/utext.h>
 
 #include <QCollator>
@@ -87,11 +88,40 @@ int CharacterCount(const QString& text) {
   return failed ? int(text.toUcs4().size()) : int(count);
 }
 
+std::string UpperCaseIn(const std::string& text, const std::string& language) {
+  // Unicode's case rules name three languages with rules of their own: Turkish and Azeri give "i" the
+  // capital "İ", Lithuanian drops the dot it writes over an accented "i". Every other language takes the
+  // common rules (ICU knows more tailorings, such as Greek capitals without accents, that no one asked for).
+  const char* rules = language == "tr" || language == "az" || language == "lt" ? language.c_str() : "";
+  const QString source = FromUtf8(text);
+  QString upper(source.size(), Qt::Uninitialized);
+  UErrorCode status = U_ZERO_ERROR;
+  const auto toUpper = [&] {
+    return u_strToUpper(reinterpret_cast<UChar*>(upper.data()), int32_t(upper.size()),
+                        reinterpret_cast<const UChar*>(source.utf16()), int32_t(source.size()), rules,
+                        &status);
+  };
+  int32_t length = toUpper();
+  if (status == U_BUFFER_OVERFLOW_ERROR) {  // a letter whose capital takes more units ("ß": "SS")
+    upper.resize(length);
+    status = U_ZERO_ERROR;
+    length = toUpper();
+  }
+  if (U_FAILURE(status)) return source.toUpper().toStdString();  // the toolkit's common rules
+  upper.resize(length);
+  return upper.toStdString();
+}
+
 }  // namespace pf::detail
 
 namespace pf {
 
-std::string UpperCase(const std::string& text) { return detail::FromUtf8(text).toUpper().toStdString(); }
+std::string UpperCase(const std::string& text) { return detail::UpperCaseIn(text, ""); }
+
+std::string UpperCaseInDesktopLanguage(const std::string& text) {
+  // The desktop's language as the toolkit reads it from the environment (LC_ALL, LC_MESSAGES, LANG).
+  return detail::UpperCaseIn(text, QLocale::languageToCode(QLocale::system().language()).toStdString());
+}
 
 std::string CaseFolded(const std::string& text) {
   return detail::FromUtf8(text).toCaseFolded().toStdString();

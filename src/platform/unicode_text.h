@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace pf::detail {
 
@@ -14,5 +15,8 @@ QString OneLineText(const QString& text);
 QString MultiLineText(const QString& text);
 // The user-perceived characters of a text.
 int CharacterCount(const QString& text);
+// Capitals of a UTF-8 text by the case rules of the language with the given code ("tr", "en"), as
+// UpperCaseInDesktopLanguage gives them on a desktop in that language ("": the common rules).
+std::string UpperCaseIn(const std::string& text, const std::string& language);
 
 }  // namespace pf::detail

@@ -43,7 +43,7 @@ BandLayout LayOutGroupBand(int group, const std::string& occupation, int a, int 
   if (captionLeft + captionWidth > width) captionLeft = 0, captionLine = 1;
   band.texts.push_back({caption, captionLeft, width, captionLine});
 
-  std::string name = pf::UpperCase(occupation);
+  std::string name = pf::UpperCaseInDesktopLanguage(occupation);
   const int nameWidth = pf::TextWidth(name);
   const auto centredIn = [&](int low, const std::string& text) {
     const int w = text == name ? nameWidth : pf::TextWidth(text);

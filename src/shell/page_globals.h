@@ -9,6 +9,7 @@ inline int BAFooter = 0, CGFooter = 0, PIFooter = 0;
 inline int BAStepText = 0, CGStepText = 0, PIStepText = 0;
 inline int BAPreviousButton = 0, CGPreviousButton = 0, PIPreviousButton = 0;
 inline int BANextButton = 0, CGNextButton = 0, PINextButton = 0;
+inline int BAFinishedText = 0, CGFinishedText = 0, PIFinishedText = 0;  // in the next button's place
 inline int BASaveAnotherButton = 0, CGSaveAnotherButton = 0, PISaveAnotherButton = 0;
 inline int BASaveReturnButton = 0, CGSaveReturnButton = 0, PISaveReturnButton = 0;
 inline int BAPrintReportButton = 0, CGPrintReportButton = 0, PIPrintReportButton = 0;
@@ -16,7 +17,7 @@ inline int BAPrintReportButton = 0, CGPrintReportButton = 0, PIPrintReportButton
 // The incident calculator and the Multiple Incidents Summary.
 inline int IncidentRoot = 0, IncidentMenuPage = 0, MISummaryPage = 0, IncidentFooter = 0,
            IncidentStepText = 0;
-inline int IncidentPreviousButton = 0, IncidentNextButton = 0;
+inline int IncidentPreviousButton = 0, IncidentNextButton = 0, IncidentFinishedText = 0;
 inline int IncidentSaveAnotherButton = 0, IncidentSaveReturnButton = 0, IncidentPrintReportButton = 0;
 
 // Single pages.

@@ -18,6 +18,7 @@ struct ModuleView {
   int& footer;
   int& stepText;
   int& nextButton;
+  int& finishedText;
   int& saveAnother;
   int& saveReturn;
   int& printReport;
@@ -35,6 +36,7 @@ ModuleView Module(int second) {
               BAFooter,
               BAStepText,
               BANextButton,
+              BAFinishedText,
               BASaveAnotherButton,
               BASaveReturnButton,
               BAPrintReportButton,
@@ -48,6 +50,7 @@ ModuleView Module(int second) {
               CGFooter,
               CGStepText,
               CGNextButton,
+              CGFinishedText,
               CGSaveAnotherButton,
               CGSaveReturnButton,
               CGPrintReportButton,
@@ -61,6 +64,7 @@ ModuleView Module(int second) {
               PIFooter,
               PIStepText,
               PINextButton,
+              PIFinishedText,
               PISaveAnotherButton,
               PISaveReturnButton,
               PIPrintReportButton,
@@ -95,8 +99,13 @@ void ParkFocus(int tabs) {
   for (int i = 0; i < tabs; ++i) pf::MoveFocus(false);
 }
 
-void ShowStepButtons(int next, int saveAnother, int saveReturn, int printReport, bool lastStep) {
+// "FINISHED!" stands in the next button's place on the last step. It shares the button's rectangle but is
+// hidden while the button shows: the button paints only its picture, which is narrower than its box, and on
+// a wide window the footer's font, which grows with the window, spreads the text past the picture's edges.
+void ShowStepButtons(int next, int finished, int saveAnother, int saveReturn, int printReport,
+                     bool lastStep) {
   pf::HideGadget(next, lastStep);
+  pf::HideGadget(finished, !lastStep);
   pf::HideGadget(saveAnother, !lastStep);
   pf::HideGadget(saveReturn, !lastStep);
   pf::HideGadget(printReport, !lastStep);
@@ -106,7 +115,7 @@ void ServeModule(int second, int third) {
   ModuleView m = Module(second);
   const bool wasShown = ShowRoot(m.root, m.build);
   ShowOnly(m.pages, 0, 9, wasShown ? third : RememberedTab(1, second, 0));
-  ShowStepButtons(m.nextButton, m.saveAnother, m.saveReturn, m.printReport, third == 1);
+  ShowStepButtons(m.nextButton, m.finishedText, m.saveAnother, m.saveReturn, m.printReport, third == 1);
   pf::SetGadgetText(m.stepText, StepCaption(9 - third));
   pf::HideGadget(m.footer, third == 9);
   ParkFocus(third == 8 ? m.tabsToFirstField : 0);
@@ -119,8 +128,8 @@ void ServeIncidentStep(int second) {
     pf::HideGadget(IncidentMenuPage, true);
     pf::HideGadget(MISummaryPage, true);
   }
-  ShowStepButtons(IncidentNextButton, IncidentSaveAnotherButton, IncidentSaveReturnButton,
-                  IncidentPrintReportButton, second == 1);
+  ShowStepButtons(IncidentNextButton, IncidentFinishedText, IncidentSaveAnotherButton,
+                  IncidentSaveReturnButton, IncidentPrintReportButton, second == 1);
   pf::HideGadget(IncidentPreviousButton, false);
   pf::SetGadgetText(IncidentStepText, StepCaption(9 - second));
   pf::HideGadget(IncidentFooter, false);

@@ -14,8 +14,11 @@
 
 namespace {
 
+// ASCII letters only, as the database matches names, and whatever the C library's locale: a Turkish one
+// leaves "I" as it is, its small letter being the dotless "ı".
 std::string Lower(std::string s) {
-  for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
   return s;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/unicode_text.h"
 
 namespace {
 
@@ -31,10 +32,42 @@ const Sample kSamples[] = {
     {"JoinedEmoji", "👩🏽‍🚒 crew", "👩🏽‍🚒 CREW", 6},
     {"Flags", "🇨🇦🇫🇷", "🇨🇦🇫🇷", 2},
     {"Quotes", "O’Brien “€ £”", "O’BRIEN “€ £”", 13},
+    {"Turkish", "istanbul ılık işçi", "ISTANBUL ILIK IŞÇI", 18},  // by the common rules
 };
 
+// The program's own texts on any desktop, and the user's on a desktop in a language without case rules of
+// its own.
 TEST(UnicodeText, CapitalsFollowUnicodesCaseRulesForEveryScript) {
-  for (const Sample& s : kSamples) EXPECT_EQ(pf::UpperCase(s.text), s.capitals) << s.name;
+  for (const Sample& s : kSamples) {
+    EXPECT_EQ(pf::UpperCase(s.text), s.capitals) << s.name;
+    for (const char* language : {"en", "fr", "de", "el", "ru", "zh", "C", ""})
+      EXPECT_EQ(pf::detail::UpperCaseIn(s.text, language), s.capitals)
+          << s.name << " in \"" << language << "\"";
+  }
+}
+
+// Turkish and Azeri capitalise "i" as "İ" and "ı" as "I"; Lithuanian drops the dot it writes over an "i"
+// that bears an accent. Other languages keep the common rules, also where ICU has a tailoring for them
+// (Greek capitals without their accents).
+TEST(UnicodeText, CapitalsFollowTheDesktopsLanguageWhereItHasRulesOfItsOwn) {
+  const struct {
+    const char* language;
+    std::string text, capitals;
+  } cases[] = {
+      {"tr", "istanbul ılık işçi", "İSTANBUL ILIK İŞÇİ"},
+      {"az", "istanbul ılık işçi", "İSTANBUL ILIK İŞÇİ"},
+      {"en", "istanbul ılık işçi", "ISTANBUL ILIK IŞÇI"},
+      {"de", "istanbul ılık işçi", "ISTANBUL ILIK IŞÇI"},
+      {"", "istanbul ılık işçi", "ISTANBUL ILIK IŞÇI"},
+      {"tr", "İzmir straße", "İZMİR STRASSE"},  // the common rules hold beside the language's own
+      {"lt", "ji\u0307\u0303s", "JI\u0303S"},
+      {"en", "ji\u0307\u0303s", "JI\u0307\u0303S"},
+      {"el", "ελληνικά άδεια", "ΕΛΛΗΝΙΚΆ ΆΔΕΙΑ"},
+      {"nl", "ijssel", "IJSSEL"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(pf::detail::UpperCaseIn(c.text, c.language), c.capitals)
+        << c.text << " in \"" << c.language << "\"";
 }
 
 TEST(UnicodeText, CharactersAreCountedAsAReaderSeesThem) {

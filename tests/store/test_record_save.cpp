@@ -2,6 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <clocale>
+
+#include "shell/built_locale.h"
 #include "shell/number_text.h"
 #include "store/worksheet_fixture.h"
 
@@ -97,6 +100,26 @@ TEST_F(SaveTest, ColumnsAreAddedOnFirstUseAndNeverTwice) {
   ASSERT_TRUE(SaveIncident(1));
   EXPECT_EQ(ColumnCount(), afterFirst + 1);
   EXPECT_EQ(Row("FIELD_10X30X10", "UID=3"), "late field");
+}
+
+// A Turkish desktop's C library leaves "I" as it is when lowering (its small letter is "ı"); the database
+// matches column names by their ASCII letters, and so does the save, whatever the desktop.
+TEST_F(SaveTest, AColumnInAnotherSpellingIsTheSameColumnOnATurkishDesktop) {
+  const BuiltLocale turkish(workDir / "locales", "tr_TR.UTF-8");
+  if (!turkish.built || !std::setlocale(LC_ALL, "tr_TR.UTF-8"))
+    GTEST_SKIP() << "no Turkish locale could be built (package locales)";
+  MakeIncident();
+  ASSERT_TRUE(SaveIncident(1));
+  const int columns = ColumnCount();
+  {
+    sql::Database other;
+    ASSERT_TRUE(other.Open(kRecordFileName, false));
+    ASSERT_TRUE(other.Execute("alter table incidents add column FIELD_10X30X10 text;"));
+  }
+  IncidentGadget(10, 30, 10) = pf::FieldGadget(-1, 0, 0, 80, 20, "late field");
+  ASSERT_TRUE(SaveIncident(1));
+  EXPECT_EQ(ColumnCount(), columns + 1);
+  EXPECT_EQ(Row("FIELD_10X30X10", "UID=2"), "late field");
 }
 
 TEST_F(SaveTest, AwkwardTextsRoundTripExactly) {

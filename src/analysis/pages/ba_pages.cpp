@@ -276,6 +276,7 @@ ModuleDescription MakeBADescription() {
   m.footer = &BAFooter, m.stepText = &BAStepText, m.nextButton = &BANextButton;
   m.previousButton = &BAPreviousButton, m.saveAsNewButton = &BASaveAsNewButton, m.saveButton = &BASaveButton;
   m.printButton = &BAPrintButton, m.deleteButton = &BADeleteButton;
+  m.finishedText = &BAFinishedText;
   m.saveAnotherButton = &BASaveAnotherButton, m.saveReturnButton = &BASaveReturnButton;
   m.printReportButton = &BAPrintReportButton;
   m.savedBanner = &BASavedBanner;

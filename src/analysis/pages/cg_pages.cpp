@@ -221,6 +221,7 @@ ModuleDescription MakeDescription() {
   m.previousButton = &CGPreviousButton;
   m.saveAsNewButton = &CGSaveAsNewButton, m.saveButton = &CGSaveButton, m.printButton = &CGPrintButton,
   m.deleteButton = &CGDeleteButton;
+  m.finishedText = &CGFinishedText;
   m.saveAnotherButton = &CGSaveAnotherButton, m.saveReturnButton = &CGSaveReturnButton,
   m.printReportButton = &CGPrintReportButton;
   m.savedBanner = &CGSavedBanner;

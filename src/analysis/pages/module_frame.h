@@ -114,7 +114,7 @@ struct ModuleDescription {
   int *industryPanel0, *industryPanel1;
   int *footer, *stepText, *nextButton, *previousButton, *saveAsNewButton, *saveButton, *printButton,
       *deleteButton;
-  int *saveAnotherButton, *saveReturnButton, *printReportButton;
+  int *finishedText, *saveAnotherButton, *saveReturnButton, *printReportButton;
   int* savedBanner;
 
   // The store's routines for the module (nullptr until the store provides them).

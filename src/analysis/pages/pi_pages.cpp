@@ -210,6 +210,7 @@ ModuleDescription MakeDescription() {
   m.previousButton = &PIPreviousButton;
   m.saveAsNewButton = &PISaveAsNewButton, m.saveButton = &PISaveButton, m.printButton = &PIPrintButton,
   m.deleteButton = &PIDeleteButton;
+  m.finishedText = &PIFinishedText;
   m.saveAnotherButton = &PISaveAnotherButton, m.saveReturnButton = &PISaveReturnButton,
   m.printReportButton = &PIPrintReportButton;
   m.savedBanner = &PISavedBanner;

@@ -150,8 +150,9 @@ void BuildFooter(const ModuleDescription& m) {
   *m.stepText = FrameText(DX(440), 0, DX(145), f, "", BlueColour, OrangeColour, 4, kCentre | kVCentre);
   const int captionX = pf::GadgetX(*m.stepText), buttonY = (f - DM(35)) / 2;
   const int nextX = captionX + pf::GadgetWidth(*m.stepText);
-  // "FINISHED!" lies under the next-step button and shows where step 8 hides that button.
-  FrameText(nextX, buttonY, DM(145), DM(35), "FINISHED!", BlueColour, OrangeColour, 4, kCentre | kVCentre);
+  // "FINISHED!" stands in the next-step button's place on step 8; page switching shows one or the other.
+  *m.finishedText = FrameText(nextX, buttonY, DM(145), DM(35), "FINISHED!", BlueColour, OrangeColour, 4,
+                              kCentre | kVCentre);
   *m.nextButton = PictureButton(nextX, buttonY, DM(145), DM(35), NextStepImage, nullptr);
   OldImageButtonProc = pf::AddGadgetHandler(*m.nextButton, ImageButtonProc);
   *m.previousButton = PictureButton(captionX - DM(145), buttonY, DM(145), DM(35), 16, nullptr);
