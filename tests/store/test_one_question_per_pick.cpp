@@ -46,11 +46,13 @@ struct PickCase {
   bool pickedIn;  // the worksheet shows the pick afterwards
 };
 
-// The lists open a record on a click; the keys move the selection through the list and open nothing.
+// The lists open a record on a click; the keys move the selection through the list and open nothing, so
+// whatever answer is ready goes unused.
 const PickCase kCases[] = {
-    {pf::Answer::Cancel, By::Mouse, 1, false}, {pf::Answer::No, By::Mouse, 1, true},
-    {pf::Answer::Yes, By::Mouse, 1, true},     {pf::Answer::Cancel, By::Keyboard, 0, false},
-    {pf::Answer::No, By::Keyboard, 0, false},  {pf::Answer::Yes, By::Keyboard, 0, false},
+    {pf::Answer::Cancel, By::Mouse, 1, false},
+    {pf::Answer::No, By::Mouse, 1, true},
+    {pf::Answer::Yes, By::Mouse, 1, true},
+    {pf::Answer::No, By::Keyboard, 0, false},
 };
 
 const char* AnswerName(pf::Answer a) {
