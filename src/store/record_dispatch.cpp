@@ -173,26 +173,11 @@ constexpr DispatchEntry kEntries[] = {
     {CloseText, 0, kPanelCount - 1, LeftClickOnly, ClosePanel},
 };
 
-enum class Ahead { BlankFirst, OverShown, Stop };
-
-// The new record's question, and after a Cancel the load's own. A save that failed has told the user why;
-// asking again would only fail again.
-Ahead AskBeforeOpening(int kind) {
-  switch (AskAboutUnsavedChanges(kind)) {
-    case PromptOutcome::Proceed:
-      return Ahead::BlankFirst;
-    case PromptOutcome::SaveFailed:
-      return Ahead::Stop;
-    case PromptOutcome::Cancelled:
-      break;
-  }
-  return AskAboutUnsavedChanges(kind) == PromptOutcome::Proceed ? Ahead::OverShown : Ahead::Stop;
-}
-
-// The user has let the unsaved changes go (saved or not): neither step asks again.
-void OpenAfterQuestions(int kind, Ahead ahead, const std::function<void()>& fill) {
+// The user has let the unsaved changes go (saved or not) at the pick's question: neither the blank record
+// nor the pick asks again.
+void OpenAfterQuestion(int kind, const std::function<void()>& fill) {
   ModifiedFlags(kind) = 0;
-  if (ahead == Ahead::BlankFirst) StartNewRecord(kind);
+  StartNewRecord(kind);
   fill();
 }
 
@@ -200,16 +185,16 @@ void OpenAfterQuestions(int kind, Ahead ahead, const std::function<void()>& fill
 
 std::span<const DispatchEntry> RecordEntries() { return kEntries; }
 
+// One pick, one question: Cancel keeps the worksheet as it stands, and a save that failed has told the user
+// why.
 void OpenStoredRecord(int kind, int uid) {
-  const Ahead ahead = AskBeforeOpening(kind);
-  if (ahead == Ahead::Stop) return;
+  if (AskAboutUnsavedChanges(kind) != PromptOutcome::Proceed) return;
   // Read before anything is reset: a record that cannot be read leaves the worksheet as it was.
   const std::optional<StoredRecord> record = ReadStoredRecord(kind, uid);
   if (!record) return;
-  OpenAfterQuestions(kind, ahead, [&] { PutStoredRecord(kind, *record); });
+  OpenAfterQuestion(kind, [&] { PutStoredRecord(kind, *record); });
 }
 
 void OpenExampleRecord(int kind, const std::function<void()>& fillExample) {
-  const Ahead ahead = AskBeforeOpening(kind);
-  if (ahead != Ahead::Stop) OpenAfterQuestions(kind, ahead, fillExample);
+  if (AskAboutUnsavedChanges(kind) == PromptOutcome::Proceed) OpenAfterQuestion(kind, fillExample);
 }

@@ -73,9 +73,8 @@ std::optional<StoredRecord> ReadStoredRecord(int kind, int uid);
 void PutStoredRecord(int kind, const StoredRecord& record);
 
 // A record picked from the kind's start-page list (its number taken from the row when it was clicked):
-// a blank record first, which asks about unsaved changes, then the stored one. After a Cancel the question
-// is asked once more, and the record then goes over the worksheet as it stands. A record that cannot be
-// read leaves the worksheet as it was.
+// one question about unsaved changes, then a blank record and the stored one over it. Cancel, or a record
+// that cannot be read, leaves the worksheet as it was.
 void OpenStoredRecord(int kind, int uid);
-// A built-in example picked from its list: the same questions, then `fillExample` over a blank record.
+// A built-in example picked from its list: the same question, then `fillExample` over a blank record.
 void OpenExampleRecord(int kind, const std::function<void()>& fillExample);

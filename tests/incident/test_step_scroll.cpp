@@ -39,8 +39,8 @@ class StepScroll : public WorksheetTest {
   }
 };
 
-// The first three open the incident over a blank one; the last two fill the worksheet as it stands, after
-// the user let its changes go (Cancel, then No) or by the number typed on step 1.
+// The first four open the incident over a blank one (the fourth once the user let the changes go); the
+// last fills the worksheet as it stands, by the number typed on step 1.
 TEST_F(StepScroll, AnotherIncidentOpensEveryStepAtItsTop) {
   ASSERT_TRUE(Scrolls(6) && Scrolls(8));
   MakeIncident();
@@ -72,7 +72,7 @@ TEST_F(StepScroll, AnotherIncidentOpensEveryStepAtItsTop) {
          Click(IncidentSaveAnotherButton);
        }},
       {"example's row over an edited incident",
-       {A::Cancel, A::No},
+       {A::No},
        [this] {
          ShowStep(2);
          Click(FirstAidCostField());

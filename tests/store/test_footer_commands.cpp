@@ -380,8 +380,8 @@ TEST(RecordNumberTest, OnlyADifferentNumberAsksForAnotherRecord) {
 }
 
 // A stored-incident row opens its record after a blank one; cancelling the question about unsaved edits
-// asks it once more, and cancelling that too keeps the record shown.
-TEST_F(FooterTest, AStoredIncidentRowAsksAgainAfterACancel) {
+// keeps the record shown, and the next click asks again.
+TEST_F(FooterTest, AStoredIncidentRowAsksOnceAndCancelKeepsTheRecordShown) {
   StoredIncident();
   FillIncidentList();
   pf::test::ScriptMessageAnswers({pf::Answer::No});
@@ -391,9 +391,9 @@ TEST_F(FooterTest, AStoredIncidentRowAsksAgainAfterACancel) {
   ModifiedFlags(KindIncident) = 1;
   pf::test::TakeMessageLog();
   pf::SetGadgetState(IncidentList, 0);
-  pf::test::ScriptMessageAnswers({pf::Answer::Cancel, pf::Answer::Cancel});
+  pf::test::ScriptMessageAnswers({pf::Answer::Cancel});
   Event(IncidentList, pf::GadgetEvent::LeftClick);
-  EXPECT_EQ(pf::test::TakeMessageLog().size(), 2u);
+  EXPECT_EQ(pf::test::TakeMessageLog().size(), 1u);
   EXPECT_EQ(Text(IncidentGadget(0, 3, 2)), "unsaved");
   EXPECT_EQ(ModifiedFlags(KindIncident), 1);
   pf::test::ScriptMessageAnswers({pf::Answer::No});

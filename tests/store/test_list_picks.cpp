@@ -1,5 +1,5 @@
 // A row of a start page's list of stored records, clicked as the user clicks it: the worksheet shows that
-// record after the questions about unsaved changes, whatever the answers did to the list meanwhile.
+// record after the question about unsaved changes, whatever the answer did to the list meanwhile.
 #include "shell/tab_bars.h"
 #include "store/worksheet_fixture.h"
 
@@ -36,9 +36,7 @@ const PickCase kPicks[] = {
     {"Unmodified", false, false, {}, "First", "1", "Second", 0},
     {"Yes", true, false, {A::Yes}, "First", "1", "Edited", 0},
     {"No", true, false, {A::No}, "First", "1", "Second", 0},
-    {"CancelThenCancel", true, false, {A::Cancel, A::Cancel}, "Edited", "2", "Second", 1},
-    {"CancelThenNo", true, false, {A::Cancel, A::No}, "First", "1", "Second", 0},
-    {"CancelThenYes", true, false, {A::Cancel, A::Yes}, "First", "1", "Edited", 0},
+    {"Cancel", true, false, {A::Cancel}, "Edited", "2", "Second", 1},
     // One message, and the record shown stays: neither a blank record nor a second question.
     {"LockedUnmodified", false, true, {A::Ok}, "Second", "2", "Second", 0},
     {"LockedYes", true, true, {A::Yes, A::Ok}, "Edited", "2", "Second", 1},
