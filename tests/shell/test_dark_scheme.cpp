@@ -19,6 +19,7 @@
 #include "colouring/text_contrast.h"
 #include "incident/incident_globals.h"
 #include "shell/page_globals.h"
+#include "shell/page_walk.h"
 #include "shell/program_fixture.h"
 #include "shell/shell_globals.h"
 
@@ -58,7 +59,7 @@ bool Alike(pf::Rgb a, pf::Rgb b) {
          std::abs(pf::Blue(a) - pf::Blue(b)) <= 8;
 }
 
-class DarkScheme : public ProgramTest {
+class DarkScheme : public PageWalk<ProgramTest> {
  protected:
   void SetUp() override {}  // the test starts the program, once the scheme is chosen
 
@@ -106,7 +107,7 @@ class DarkScheme : public ProgramTest {
     }
   }
 
-  void MeasureShown(const std::string& where, int root) {
+  void LookAtShown(const std::string& where, int root) override {
     std::vector<int> shown;
     ShownControls(root, shown);
     shot_ = pf::test::GrabMainWindow();
@@ -132,74 +133,9 @@ class DarkScheme : public ProgramTest {
     pf::ResizePicture(shot_, 1, 1);  // its pixels are not needed again
   }
 
-  // The page as it opens, and with every scroll area at its end.
-  void LookAt(const std::string& where, int root = ShownRoot) {
-    MeasureShown(where, root);
-    std::vector<int> shown;
-    ShownControls(root, shown);
-    bool scrolled = false;
-    for (int area : shown) {
-      if (pf::GadgetKind(area) != pf::Kind::ScrollArea || pf::test::VerticalBarRect(area).w == 0) continue;
-      pf::SendScrollRequest(area, pf::ScrollKind::Bottom);
-      scrolled = true;
-    }
-    if (!scrolled) return;
-    Pump();
-    MeasureShown(where + " at its end", root);
-  }
-
-  // The module's globals are set as its pages are built, so they are read as the walk reaches them.
-  void WalkAnalysis(const std::string& name, int second, const int& tile, const int& list,
-                    const int& databaseMark, const int& summaryMark) {
-    Click(TopTabGadget(1));
-    Click(SecondTabGadget(second));
-    Click(ThirdTabGadget(9));
-    LookAt(name + " start");
-    Click(tile);
-    LookAt(name + " examples");
-    ClickRow(list, 0);
-    for (int step = 1; step <= 8; ++step) {
-      Click(ThirdTabGadget(9 - step));
-      LookAt(name + " step " + std::to_string(step));
-      if (step == 3) {
-        Click(summaryMark);
-        LookAt(name + " step 3, summary approach");
-        Click(databaseMark);
-      }
-    }
-  }
-
   Looks Walk() {
     ProgramTest::SetUp();
-    LookAt("home", HomePage);
-    Click(HomeTile(1));
-    Click(SecondTabGadget(4));
-    LookAt("about");
-    for (int tile = 1; tile <= 3; ++tile) {
-      Click(SecondTabGadget(4));
-      Click(AboutTile(tile));
-      LookAt("reading page " + std::to_string(tile));
-    }
-    Click(TopTabGadget(1));
-    Click(SecondTabGadget(4));
-    LookAt("analysis introduction");
-    WalkAnalysis("before & after", 3, BAExampleTile, BAExampleList, BADatabaseMark, BASummaryMark);
-    WalkAnalysis("concurrent groups", 2, CGExampleTile, CGExampleList, CGDatabaseMark, CGSummaryMark);
-    WalkAnalysis("potential intervention", 1, PIExampleTile, PIExampleList, PIDatabaseMark, PISummaryMark);
-    Click(TopTabGadget(2));
-    Click(SecondTabGadget(9));
-    LookAt("incident start");
-    Click(IncidentExampleTile);
-    LookAt("incident examples");
-    ClickRow(ExampleIncidentList, 0);
-    for (int step = 1; step <= 8; ++step) {
-      Click(SecondTabGadget(9 - step));
-      LookAt("incident step " + std::to_string(step));
-    }
-    Click(TopTabGadget(2));
-    Click(SecondTabGadget(9));
-    Click(MICreateTile);
-    LookAt("summary");
+    WalkEveryPage();
     return looks_;
   }
 

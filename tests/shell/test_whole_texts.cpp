@@ -12,6 +12,7 @@
 #include "platform/gadget_state.h"
 #include "platform/test_surface.h"
 #include "shell/page_globals.h"
+#include "shell/page_walk.h"
 #include "shell/program_fixture.h"
 #include "shell/shell_globals.h"
 
@@ -72,7 +73,7 @@ bool DrawnOver(int upper, int lower) {
   return false;
 }
 
-class WholeTexts : public WorkAreaTest {
+class WholeTexts : public PageWalk<WorkAreaTest> {
  protected:
   // Where a control stands for its neighbours' texts: a text where its letters are, a picture where it
   // is not blank, any other control (a panel too: it paints its ground) its whole rectangle.
@@ -160,9 +161,9 @@ class WholeTexts : public WorkAreaTest {
     EXPECT_LE(line.right, line.roomRight) << "cut at the right";
   }
 
-  void CheckShown(const std::string& where) {
+  void LookAtShown(const std::string& where, int root) override {
     std::vector<int> shown;
-    ShownControls(ShownRoot, shown);
+    ShownControls(root, shown);
     std::vector<pf::Rect> bodies;
     for (int g : shown) bodies.push_back(Body(g));
     for (int g : shown) {
@@ -183,82 +184,11 @@ class WholeTexts : public WorkAreaTest {
     }
   }
 
-  // The page as it opens, and with every scroll area at its end.
-  void Check(const std::string& where) {
-    CheckShown(where);
-    std::vector<int> shown;
-    ShownControls(ShownRoot, shown);
-    bool scrolled = false;
-    for (int area : shown) {
-      if (pf::GadgetKind(area) != pf::Kind::ScrollArea || pf::test::VerticalBarRect(area).w == 0) continue;
-      pf::SendScrollRequest(area, pf::ScrollKind::Bottom);
-      scrolled = true;
-    }
-    if (!scrolled) return;
-    Pump();
-    CheckShown(where + " at its end");
-  }
-
-  void OpenModule(int second) {
-    Click(TopTabGadget(1));
-    Click(SecondTabGadget(second));
-    Click(ThirdTabGadget(9));
-  }
-
-  // The module's globals are set as its pages are built, so they are read as the walk reaches them.
-  void WalkAnalysis(const std::string& name, int second, const int& tile, const int& list,
-                    const int& databaseMark, const int& summaryMark) {
-    OpenModule(second);
-    Check(name + " start");
-    Click(tile);
-    Check(name + " examples");
-    ClickRow(list, 0);
-    for (int step = 1; step <= 8; ++step) {
-      Click(ThirdTabGadget(9 - step));
-      Check(name + " step " + std::to_string(step));
-      if (step == 3) {
-        Click(summaryMark);
-        Check(name + " step 3, summary approach");
-        Click(databaseMark);
-        Check(name + " step 3, database approach");
-      }
-    }
-  }
-
   int texts = 0;
 };
 
 TEST_P(WholeTexts, EveryPage) {
-  Check("home");
-  Click(HomeTile(1));
-  Click(SecondTabGadget(4));
-  Check("about");
-  for (int tile = 1; tile <= 3; ++tile) {
-    Click(SecondTabGadget(4));
-    Click(AboutTile(tile));
-    Check("reading page " + std::to_string(tile));
-  }
-  Click(TopTabGadget(1));
-  Click(SecondTabGadget(4));
-  Check("analysis introduction");
-  WalkAnalysis("before & after", 3, BAExampleTile, BAExampleList, BADatabaseMark, BASummaryMark);
-  WalkAnalysis("concurrent groups", 2, CGExampleTile, CGExampleList, CGDatabaseMark, CGSummaryMark);
-  WalkAnalysis("potential intervention", 1, PIExampleTile, PIExampleList, PIDatabaseMark, PISummaryMark);
-
-  Click(TopTabGadget(2));
-  Click(SecondTabGadget(9));
-  Check("incident start");
-  Click(IncidentExampleTile);
-  Check("incident examples");
-  ClickRow(ExampleIncidentList, 0);
-  for (int step = 1; step <= 8; ++step) {
-    Click(SecondTabGadget(9 - step));
-    Check("incident step " + std::to_string(step));
-  }
-  Click(TopTabGadget(2));
-  Click(SecondTabGadget(9));
-  Click(MICreateTile);
-  Check("summary");
+  WalkEveryPage();
   EXPECT_GT(texts, 2000);  // the walk met the pages' texts
 }
 
