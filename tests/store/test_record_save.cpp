@@ -24,6 +24,17 @@ class SaveTest : public WorksheetTest {
         }
     return n;
   }
+
+  // The stored table takes a column in another spelling than the save's ("FIELD_" for "field_"), and a
+  // later worksheet adds a control at that cell: the next save must find the column, not add it again.
+  static void AddLateFieldStoredInAnotherSpelling() {
+    {
+      sql::Database other;
+      ASSERT_TRUE(other.Open(kRecordFileName, false));
+      ASSERT_TRUE(other.Execute("alter table incidents add column FIELD_10X30X10 text;"));
+    }
+    IncidentGadget(10, 30, 10) = pf::FieldGadget(-1, 0, 0, 80, 20, "late field");
+  }
 };
 
 TEST_F(SaveTest, IncidentSavedAsNewThenOverTheCurrentRow) {
@@ -90,13 +101,7 @@ TEST_F(SaveTest, ColumnsAreAddedOnFirstUseAndNeverTwice) {
   ASSERT_TRUE(SaveIncident(1));
   EXPECT_EQ(ColumnCount(), afterFirst);
   // A column the table holds in another spelling is the same column to the database.
-  {
-    sql::Database other;
-    ASSERT_TRUE(other.Open(kRecordFileName, false));
-    ASSERT_TRUE(other.Execute("alter table incidents add column FIELD_10X30X10 text;"));
-  }
-  // A control that a later worksheet adds at a cell the stored rows never named.
-  IncidentGadget(10, 30, 10) = pf::FieldGadget(-1, 0, 0, 80, 20, "late field");
+  ASSERT_NO_FATAL_FAILURE(AddLateFieldStoredInAnotherSpelling());
   ASSERT_TRUE(SaveIncident(1));
   EXPECT_EQ(ColumnCount(), afterFirst + 1);
   EXPECT_EQ(Row("FIELD_10X30X10", "UID=3"), "late field");
@@ -111,12 +116,7 @@ TEST_F(SaveTest, AColumnInAnotherSpellingIsTheSameColumnOnATurkishDesktop) {
   MakeIncident();
   ASSERT_TRUE(SaveIncident(1));
   const int columns = ColumnCount();
-  {
-    sql::Database other;
-    ASSERT_TRUE(other.Open(kRecordFileName, false));
-    ASSERT_TRUE(other.Execute("alter table incidents add column FIELD_10X30X10 text;"));
-  }
-  IncidentGadget(10, 30, 10) = pf::FieldGadget(-1, 0, 0, 80, 20, "late field");
+  ASSERT_NO_FATAL_FAILURE(AddLateFieldStoredInAnotherSpelling());
   ASSERT_TRUE(SaveIncident(1));
   EXPECT_EQ(ColumnCount(), columns + 1);
   EXPECT_EQ(Row("FIELD_10X30X10", "UID=2"), "late field");
