@@ -149,6 +149,18 @@ class PrivateCupsd {
     pid_ = 0;
   }
   static int Run(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()); }
+  // An administration command, tried again while the service, just started and perhaps slowed by a busy
+  // machine, turns it down; what it said last is kept for the failure's message.
+  static bool Administer(const std::string& command, std::string& said) {
+    for (int tries = 0; tries < 20; ++tries) {
+      std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((command + " 2>&1").c_str(), "r"), pclose);
+      said.clear();
+      for (char line[512]; pipe && std::fgets(line, sizeof line, pipe.get());) said += line;
+      if (pipe && pclose(pipe.release()) == 0) return true;
+      ::usleep(100 * 1000);
+    }
+    return false;
+  }
   // Jobs the queue holds.
   static int HeldJobs() {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen((std::string("lpstat -o ") + kQueue).c_str(), "r"),
@@ -178,7 +190,9 @@ TEST_F(PrintSystem, ARealPrintServiceThatRefusesOrIsGoneIsReportedAndAPausedQueu
   PrivateCupsd cupsd(pattern);
   ASSERT_TRUE(cupsd.Start()) << cupsd.Log();
   const std::string q = PrivateCupsd::kQueue;
-  ASSERT_EQ(PrivateCupsd::Run("lpadmin -p " + q + " -E -v file:///dev/null -m raw"), 0) << cupsd.Log();
+  std::string said;
+  ASSERT_TRUE(PrivateCupsd::Administer("lpadmin -p " + q + " -E -v file:///dev/null -m raw", said))
+      << said << cupsd.Log();
 
   // Paused: the queue takes the job and holds it.
   ASSERT_EQ(PrivateCupsd::Run("cupsdisable " + q), 0);
