@@ -89,10 +89,10 @@ int CharacterCount(const QString& text) {
 }
 
 std::string UpperCaseIn(const std::string& text, const std::string& language) {
-  // Unicode's case rules name three languages with rules of their own: Turkish and Azeri give "i" the
-  // capital "İ", Lithuanian drops the dot it writes over an accented "i". Every other language takes the
-  // common rules (ICU knows more tailorings, such as Greek capitals without accents, that no one asked for).
-  const char* rules = language == "tr" || language == "az" || language == "lt" ? language.c_str() : "";
+  // ICU knows the languages whose capitals follow rules of their own: Turkish and Azeri give "i" the
+  // capital "İ", Lithuanian drops the dot it writes over an accented "i", Greek writes its capitals without
+  // accents. Every other language takes the common rules.
+  const char* rules = language.c_str();
   const QString source = FromUtf8(text);
   QString upper(source.size(), Qt::Uninitialized);
   UErrorCode status = U_ZERO_ERROR;

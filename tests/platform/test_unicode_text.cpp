@@ -40,15 +40,15 @@ const Sample kSamples[] = {
 TEST(UnicodeText, CapitalsFollowUnicodesCaseRulesForEveryScript) {
   for (const Sample& s : kSamples) {
     EXPECT_EQ(pf::UpperCase(s.text), s.capitals) << s.name;
-    for (const char* language : {"en", "fr", "de", "el", "ru", "zh", "C", ""})
+    for (const char* language : {"en", "fr", "de", "ru", "zh", "C", ""})
       EXPECT_EQ(pf::detail::UpperCaseIn(s.text, language), s.capitals)
           << s.name << " in \"" << language << "\"";
   }
 }
 
 // Turkish and Azeri capitalise "i" as "İ" and "ı" as "I"; Lithuanian drops the dot it writes over an "i"
-// that bears an accent. Other languages keep the common rules, also where ICU has a tailoring for them
-// (Greek capitals without their accents).
+// that bears an accent; Greek capitals drop their accents but keep a diaeresis that shows two vowels are
+// read apart. Other languages keep the common rules.
 TEST(UnicodeText, CapitalsFollowTheDesktopsLanguageWhereItHasRulesOfItsOwn) {
   const struct {
     const char* language;
@@ -62,7 +62,10 @@ TEST(UnicodeText, CapitalsFollowTheDesktopsLanguageWhereItHasRulesOfItsOwn) {
       {"tr", "İzmir straße", "İZMİR STRASSE"},  // the common rules hold beside the language's own
       {"lt", "ji\u0307\u0303s", "JI\u0303S"},
       {"en", "ji\u0307\u0303s", "JI\u0307\u0303S"},
-      {"el", "ελληνικά άδεια", "ΕΛΛΗΝΙΚΆ ΆΔΕΙΑ"},
+      {"el", "αθήνα όμορφη ελληνικά άδεια", "ΑΘΗΝΑ ΟΜΟΡΦΗ ΕΛΛΗΝΙΚΑ ΑΔΕΙΑ"},
+      {"el", "προϊόν ΆΪ", "ΠΡΟΪΟΝ ΑΪ"},
+      {"el", "istanbul straße", "ISTANBUL STRASSE"},
+      {"en", "αθήνα όμορφη", "ΑΘΉΝΑ ΌΜΟΡΦΗ"},
       {"nl", "ijssel", "IJSSEL"},
   };
   for (const auto& c : cases)

@@ -71,6 +71,8 @@ const Desktop kDesktops[] = {
      "CUISINIÈRES À TEMPS PLEIN – Ñ STRASSE"},
     {"EnglishTurkishName", "en_US.UTF-8", "istanbul ılık işçi", "ISTANBUL ILIK IŞÇI"},
     {"Turkish", "tr_TR.UTF-8", "istanbul ılık işçi", "İSTANBUL ILIK İŞÇİ"},
+    {"EnglishGreekName", "en_US.UTF-8", "αθήνα όμορφη", "ΑΘΉΝΑ ΌΜΟΡΦΗ"},
+    {"Greek", "el_GR.UTF-8", "αθήνα όμορφη", "ΑΘΗΝΑ ΟΜΟΡΦΗ"},
 };
 
 class PrintedNames : public DesktopPrinting, public ::testing::WithParamInterface<Desktop> {
