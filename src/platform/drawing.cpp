@@ -69,7 +69,7 @@ void Draw(HeldDrawing d) {
     d.op.front = S().front;
   d.font = S().font;
   if (S().target == Target::Printer) {
-    if (PrinterPainter()) HoldPrinterDrawing(std::move(d));
+    if (PrinterDevice()) HoldPrinterDrawing(std::move(d));
   } else if (S().target == Target::Picture) {
     PictureCanvas c;
     if (!c) return;
@@ -141,7 +141,7 @@ QPaintDevice* DrawingDevice() {
     case Target::Picture:
       return FindPicture(S().picture);
     case Target::Printer:
-      return PrinterPainter() ? PrinterPainter()->device() : nullptr;
+      return PrinterDevice();
     case Target::None:
       break;
   }
@@ -169,14 +169,14 @@ bool StartDrawingOnPicture(int picture) {
 }
 
 bool StartDrawingOnPrinter() {
-  if (!detail::PrinterPainter()) return false;
+  if (!detail::PrinterDevice()) return false;
   detail::ResetState(detail::Target::Printer, 0);
   return true;
 }
 
 void StopDrawing() { S().target = detail::Target::None; }
 
-bool IsDrawingOnPrinter() { return S().target == detail::Target::Printer && detail::PrinterPainter(); }
+bool IsDrawingOnPrinter() { return S().target == detail::Target::Printer && detail::PrinterDevice(); }
 
 void DrawingMode(DrawMode mode) { S().mode = mode; }
 

@@ -32,8 +32,8 @@ struct HeldDrawing {
 };
 void PaintDrawing(QPainter& painter, const HeldDrawing& drawing);
 
-// The painter of the running print job's current page; nullptr when no job runs.
-QPainter* PrinterPainter();
+// The device of the running print job, on which its text is measured; nullptr when no job runs.
+QPaintDevice* PrinterDevice();
 // Keeps a drawing with the current page of the running job; the page is painted when it is finished.
 void HoldPrinterDrawing(HeldDrawing drawing);
 // Drawing calls stop using the printer (the job is ending).

@@ -501,6 +501,8 @@ int TextBoxHeight(int width, const std::string& text);  // height of the word-br
 // Printing
 // Shows the print dialog; false when the user cancels. The job's name is given before the dialog. A page
 // range chosen there is honoured: only those pages of the job, numbered as it prints whole, are printed.
+// Copies chosen for a file are made in the file, collated or not as chosen (a queue's print system makes
+// its own).
 bool PrintRequester(const std::string& jobName);
 bool StartPrinting();  // begins the job on the chosen printer; false on failure
 bool NewPrinterPage();
@@ -512,11 +514,17 @@ int PrinterPageDrawings();
 bool NewPrinterPageCarrying(int from);
 void PlaceCarriedDrawings(int dy);
 bool StopPrinting();  // ends the job; false on failure
-// The printer and the print system's reason when the desktop's print system did not take the last job
-// that StartPrinting or StopPrinting reported failed (both empty when the failure was not its answer).
-// A queue that is paused takes jobs and holds them: that is no failure.
+// Why nothing of the last job reached paper, where the cause is not the printer failing on its own: the
+// desktop's print system did not take it (the printer and the system's reason; a queue that is paused
+// takes jobs and holds them, which is no failure), or it did not answer (the printer, when one was
+// chosen), or the page range chosen holds none of the job's pages (the job's pages as it prints whole, and
+// the range). Told by PrintRequester, StartPrinting or StopPrinting reporting failure; kind None when the
+// failure had another cause.
 struct PrintRefusal {
+  enum class Kind { None, Refused, NotAnswering, NoPagesInRange };
+  Kind kind = Kind::None;
   std::string printer, reason;
+  int jobPages = 0, fromPage = 0, toPage = 0;
 };
 PrintRefusal LastPrintRefusal();
 int PrinterPageWidth();  // device pixels of the last printer chosen (0 before any)

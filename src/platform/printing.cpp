@@ -2,12 +2,15 @@
 // with a recording printer: a page size in device pixels and a resolution, whose every drawing call is
 // recorded, on pages that are a PDF device (painted into a file when the test names one) so that text
 // measures as it will on paper. A page range chosen in the dialog is the pages of the job as it prints
-// whole: the job lays out every page, and only those in the range go on paper. A job on a queue of the
+// whole: the job lays out every page, and only those in the range go on paper. The device is opened with
+// the first page that goes on paper, so a range that holds none leaves no file and hands no job over.
+// Copies for a file are made here (the toolkit leaves that to a print system). A job on a queue of the
 // desktop's print system is checked with that system before it starts and after it ends, since the
 // toolkit hands it over without saying whether it was taken.
 #include <QBuffer>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -41,6 +44,8 @@ struct ChosenPrinter {
   int width = 0, height = 0, dpiY = 0;
   int fromPage = 0, toPage = 0;  // the pages to print (0: every page)
   std::string queue = {};        // the print system's queue the job goes to ("" for a file)
+  int copies = 1;                // copies the job makes itself (for a file)
+  bool collate = true;
 };
 
 // A running job. The painter is declared last so that it ends before its device goes away.
@@ -50,12 +55,17 @@ struct Job {
   std::unique_ptr<QPdfWriter> pdf;
   QPagedPaintDevice* device = nullptr;
   bool recorded = false;
+  std::string name;
   std::vector<HeldDrawing> page;     // what the current page holds, painted when it is finished
   std::vector<HeldDrawing> carried;  // taken off the page before, waiting for PlaceCarriedDrawings
   int pageNumber = 1;                // of the current page, in the job as it prints whole
   int fromPage = 0, toPage = 0;      // the pages that go on paper (0: every page)
-  int pagesOut = 0;                  // pages that went on paper so far
-  QPainter painter;
+  int copies = 1;                    // of each page, made by the job itself
+  bool collate = true;               // whole copies one after the other, rather than each page's together
+  std::vector<std::vector<HeldDrawing>> printed;  // the pages on paper, kept for the collated copies
+  int sheets = 0;                                 // sheets that went on paper so far
+  bool failed = false;                            // the device did not open or take a new sheet
+  QPainter painter;                               // begun with the first sheet
 };
 
 struct Printing {
@@ -130,6 +140,8 @@ std::shared_ptr<QPrinter> ChosenWithoutDialog(const std::string& jobName, const 
     printer->setPrintRange(QPrinter::PageRange);
     printer->setFromTo(choice.fromPage, choice.toPage);
   }
+  printer->setCopyCount(choice.copies);
+  printer->setCollateCopies(choice.collate);
   return printer;
 }
 
@@ -138,7 +150,12 @@ ChosenPrinter RealChoice(const std::shared_ptr<QPrinter>& printer, const std::st
                   printer->width(), printer->height(), printer->logicalDpiY()};
   if (printer->printRange() == QPrinter::PageRange)
     c.fromPage = printer->fromPage(), c.toPage = printer->toPage();
-  if (printer->outputFormat() == QPrinter::NativeFormat) c.queue = printer->printerName().toStdString();
+  if (printer->outputFormat() == QPrinter::NativeFormat) {
+    c.queue = printer->printerName().toStdString();
+  } else {
+    c.copies = std::max(1, printer->copyCount());
+    c.collate = printer->collateCopies();
+  }
   return c;
 }
 
@@ -161,36 +178,72 @@ void OpenRecordingDevice(Job& job, const ScriptedPrinter& s, const std::string& 
   job.device = job.pdf.get();
 }
 
+// Whether the job's file could be written, asked without creating it: a job whose file cannot be written
+// fails before it starts rather than after it is laid out, and a job that puts nothing on paper leaves no
+// file behind. A printer that prints to no file can be written to.
+bool Writable(const QString& file) {
+  if (file.isEmpty()) return true;
+  const QFileInfo info(file);
+  if (info.exists()) return info.isFile() && info.isWritable();
+  const QFileInfo folder(info.absolutePath());
+  return folder.isDir() && folder.isWritable();
+}
+
+QString OutputFile(const ChosenPrinter& chosen) {
+  if (chosen.recording) return QString::fromStdString(chosen.recording->pdfPath);
+  return chosen.real->outputFormat() == QPrinter::PdfFormat ? chosen.real->outputFileName() : QString();
+}
+
 bool InRange(const Job& job) {
   return job.fromPage <= 0 || (job.pageNumber >= job.fromPage && job.pageNumber <= job.toPage);
 }
 
-// Puts the page on paper when it is in the range: a new sheet after the one before, then its drawings
-// (recorded for a recording printer); the page is then empty. A page outside the range is dropped whole.
-// A recording printer without a file only measures on its pages: nobody reads what would be painted
-// there, and none is written. Writing one compresses its content through buffers of megabytes, which
-// would cost more than laying it out. False when the printer refuses a new sheet.
-bool FinishPage(Job& job) {
-  bool ok = true;
+// One sheet on paper with the drawings of a page (recorded for a recording printer). The first opens the
+// device; each further one starts a new sheet. A recording printer without a file only measures on its
+// pages: nobody reads what would be painted there, and none is written. Writing one compresses its
+// content through buffers of megabytes, which would cost more than laying it out. Nothing more goes on
+// paper once the device failed.
+void PutOnSheet(Job& job, const std::vector<HeldDrawing>& drawings) {
+  if (job.failed) return;
+  const bool painted = !job.memory;
+  if (job.sheets == 0) {
+    job.failed = painted && !job.painter.begin(job.device);
+    if (job.failed) return;
+    if (job.recorded) BeginRecordedJob(job.name);
+  } else {
+    job.failed = painted && !job.device->newPage();
+    if (job.failed) return;
+    if (job.recorded) AddRecordedPage();
+  }
+  for (const auto& d : drawings) {
+    if (painted) PaintDrawing(job.painter, d);
+    if (job.recorded) RecordPrinterOp(d.op);
+  }
+  ++job.sheets;
+}
+
+// Puts the page on paper when it is in the range: once, or as many times as there are copies when they
+// are not collated; the collated copies follow at the end of the job. A page outside the range is
+// dropped whole. The page is then empty.
+void FinishPage(Job& job) {
   if (InRange(job)) {
-    if (job.pagesOut > 0) {
-      if (!job.memory) ok = job.device->newPage();
-      if (job.recorded) AddRecordedPage();
-    }
-    for (const auto& d : job.page) {
-      if (!job.memory) PaintDrawing(job.painter, d);
-      if (job.recorded) RecordPrinterOp(d.op);
-    }
-    ++job.pagesOut;
+    const int times = job.collate ? 1 : job.copies;
+    for (int copy = 0; copy < times; ++copy) PutOnSheet(job, job.page);
+    if (job.collate && job.copies > 1) job.printed.push_back(job.page);
   }
   job.page.clear();
-  return ok;
+}
+
+void PutCollatedCopies(Job& job) {
+  for (int copy = 1; copy < job.copies; ++copy)
+    for (const auto& page : job.printed) PutOnSheet(job, page);
+  job.printed.clear();
 }
 
 // A job on a queue that its print system does not take is refused, with the system's reason.
 bool Refused(const PrintSystemAnswer& answer, const std::string& queue) {
   if (answer.takes) return false;
-  P().refusal = PrintRefusal{queue, answer.reason};
+  P().refusal = PrintRefusal{PrintRefusal::Kind::Refused, queue, answer.reason};
   return true;
 }
 
@@ -200,9 +253,9 @@ void HoldPrinterDrawing(HeldDrawing drawing) {
   if (auto& job = P().job) job->page.push_back(std::move(drawing));
 }
 
-QPainter* PrinterPainter() {
+QPaintDevice* PrinterDevice() {
   auto& job = P().job;
-  return job ? &job->painter : nullptr;
+  return job ? job->device : nullptr;
 }
 
 // A job still open when the platform ends is finished while the fonts it embeds still exist; finishing it
@@ -245,9 +298,13 @@ bool StartPrinting() {
   if (p.job || (!p.chosen.real && !p.chosen.recording)) return false;
   if (!p.chosen.queue.empty() && detail::Refused(detail::AskQueue(p.chosen.queue), p.chosen.queue))
     return false;
+  if (!detail::Writable(detail::OutputFile(p.chosen))) return false;
   auto job = std::make_unique<detail::Job>();
+  job->name = p.chosen.jobName;
   job->fromPage = p.chosen.fromPage;
   job->toPage = p.chosen.toPage;
+  job->copies = p.chosen.copies;
+  job->collate = p.chosen.collate;
   if (p.chosen.recording) {
     detail::OpenRecordingDevice(*job, *p.chosen.recording, p.chosen.jobName);
     job->recorded = true;
@@ -255,8 +312,6 @@ bool StartPrinting() {
     job->printer = p.chosen.real;
     job->device = job->printer.get();
   }
-  if (!job->painter.begin(job->device)) return false;
-  if (job->recorded) detail::BeginRecordedJob(p.chosen.jobName);
   p.job = std::move(job);
   return true;
 }
@@ -275,9 +330,9 @@ bool NewPrinterPageCarrying(int from) {
   from = std::clamp(from, 0, int(page.size()));
   job->carried.assign(std::make_move_iterator(page.begin() + from), std::make_move_iterator(page.end()));
   page.erase(page.begin() + from, page.end());
-  const bool ok = detail::FinishPage(*job);
+  detail::FinishPage(*job);
   ++job->pageNumber;
-  return ok;
+  return !job->failed;
 }
 
 void PlaceCarriedDrawings(int dy) {
@@ -295,9 +350,18 @@ bool StopPrinting() {
   auto& p = P();
   if (!p.job) return false;
   detail::ForgetPrinterTarget();
-  bool ended = detail::FinishPage(*p.job);
-  ended = p.job->painter.end() && ended;
-  if (p.job->recorded) detail::EndRecordedJob();
+  auto& job = *p.job;
+  detail::FinishPage(job);
+  detail::PutCollatedCopies(job);
+  if (job.sheets == 0 && !job.failed) {  // the range holds none of the job's pages: nothing was opened
+    p.refusal =
+        PrintRefusal{PrintRefusal::Kind::NoPagesInRange, "", "", job.pageNumber, job.fromPage, job.toPage};
+    p.job.reset();
+    return false;
+  }
+  bool ended = !job.failed;
+  if (job.painter.isActive()) ended = job.painter.end() && ended;
+  if (job.recorded) detail::EndRecordedJob();
   p.job.reset();
   // Read right after the painter's end, on this thread, where the toolkit handed the job over.
   if (ended && !p.chosen.queue.empty() && detail::Refused(detail::JobAnswer(), p.chosen.queue)) return false;

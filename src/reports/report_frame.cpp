@@ -117,17 +117,43 @@ void CarryHeadingRun(HeadingRun run, bool row) {
   if (!row) Carry.run = HeadingRun{first, top, Carry.page, run.opensSection, run.before};
 }
 
-// A job the print system did not take names the printer and the system's reason: nothing reached paper,
-// and the user should know where to look.
+std::string Pages(int count) { return std::to_string(count) + (count == 1 ? " page" : " pages"); }
+
+// Why nothing was printed, where the print system or the range chosen says why: the printer and the
+// system's reason, so that the user knows where to look, or the report's length, so that the next range
+// can hold some of it.
 void ReportPrintFailure() {
+  using Kind = pf::PrintRefusal::Kind;
   const pf::PrintRefusal refusal = pf::LastPrintRefusal();
-  if (refusal.printer.empty()) {
-    pf::MessageRequester("Print", "The report could not be printed. Please check the printer and try again.");
-    return;
+  std::string text;
+  switch (refusal.kind) {
+    case Kind::None:
+      text = "The report could not be printed.";
+      break;
+    case Kind::Refused:
+      text = "The report could not be printed on the printer \"" + refusal.printer +
+             "\": the print system did not take it, and nothing was printed.";
+      if (!refusal.reason.empty()) text += "\n\nThe print system says: " + refusal.reason;
+      break;
+    case Kind::NotAnswering:
+      text = refusal.printer.empty()
+                 ? "The report could not be printed"
+                 : "The report could not be printed on the printer \"" + refusal.printer + "\"";
+      text += ": the print service does not answer, and nothing was printed.";
+      break;
+    case Kind::NoPagesInRange: {
+      const int last = refusal.jobPages;
+      const std::string chosen = refusal.fromPage == refusal.toPage
+                                     ? "page " + std::to_string(refusal.fromPage) + " is"
+                                     : "pages " + std::to_string(refusal.fromPage) + " to " +
+                                           std::to_string(refusal.toPage) + " are";
+      pf::MessageRequester("Print", "Nothing was printed: the report has " + Pages(last) + ", and " + chosen +
+                                        " past its end.\n\nPlease choose " +
+                                        (last == 1 ? "page 1" : "pages from 1 to " + std::to_string(last)) +
+                                        " and print again.");
+      return;
+    }
   }
-  std::string text = "The report could not be printed on the printer \"" + refusal.printer +
-                     "\": the print system did not take it, and nothing was printed.";
-  if (!refusal.reason.empty()) text += "\n\nThe print system says: " + refusal.reason;
   pf::MessageRequester("Print", text + "\n\nPlease check the printer and try again.");
 }
 

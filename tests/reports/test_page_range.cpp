@@ -1,5 +1,7 @@
 // A page range chosen in the print dialog: the pages of the report as it prints whole, with the same page
-// breaks, and only those; on the recorded pages of a printer and in the PDF file the user gets.
+// breaks, and only those; on the recorded pages of a printer and in the PDF file the user gets. A range
+// past the report's end prints nothing and says how long the report is; copies for a file are made there,
+// in the order chosen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +67,37 @@ TEST_F(PageRange, APrinterGetsThePagesOfTheWholeReportInTheRangeAndNoOthers) {
   }
 }
 
+// A range that holds none of the report's pages: nothing goes to the printer, and the user is told once
+// how many pages the report has.
+TEST_F(PageRange, ARangePastTheEndPrintsNothingAndSaysHowLongTheReportIs) {
+  pf::test::ScriptPrinter(5100, 6600, 600);
+  const int count = int(PressPrint().size());
+  ASSERT_GE(count, 4);
+  const std::string pages = std::to_string(count);
+  const struct {
+    int from, to;
+    std::string chosen;
+  } ranges[] = {{count + 1, count + 5,
+                 "pages " + std::to_string(count + 1) + " to " + std::to_string(count + 5) + " are"},
+                {40, 40, "page 40 is"}};
+  for (const auto& r : ranges) {
+    SCOPED_TRACE(r.chosen);
+    pf::test::ScriptPrinter(5100, 6600, 600, "", {.fromPage = r.from, .toPage = r.to});
+    pf::test::ScriptMessageAnswers({pf::Answer::Ok});
+    Click(BAPrintButton);
+    EXPECT_TRUE(pf::test::TakePrintJobs().empty());
+    const auto log = pf::test::TakeMessageLog();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].title, "Print");
+    EXPECT_EQ(log[0].text, "Nothing was printed: the report has " + pages + " pages, and " + r.chosen +
+                               " past its end.\n\nPlease choose pages from 1 to " + pages +
+                               " and print again.");
+    EXPECT_EQ(log[0].buttons, pf::Buttons::Ok);
+  }
+  pf::test::ScriptPrinter(5100, 6600, 600, "", {.fromPage = 2, .toPage = 3});
+  EXPECT_EQ(PressPrint().size(), 2u);
+}
+
 // The toolkit's own printer, as the dialog leaves it with "Print to File (PDF)" and "Pages from 2 to 3".
 TEST_F(PageRange, AFileHoldsPagesTwoAndThreeOfTheReportAsItPrintsWhole) {
   const auto wholePdf = workDir / "whole.pdf", rangePdf = workDir / "range.pdf";
@@ -78,6 +111,51 @@ TEST_F(PageRange, AFileHoldsPagesTwoAndThreeOfTheReportAsItPrintsWhole) {
   const std::string pagesTwoAndThree = PdfText(wholePdf, 2, 3);
   EXPECT_NE(pagesTwoAndThree.find("INCIDENT"), std::string::npos) << pagesTwoAndThree;
   EXPECT_EQ(PdfText(rangePdf), pagesTwoAndThree);
+}
+
+// "Print to File (PDF)" with pages past the end: no file, not even an empty one, and one message.
+TEST_F(PageRange, AFileOfARangePastTheEndIsNotMade) {
+  const auto pdf = workDir / "past.pdf";
+  pf::test::ScriptDialogChoice({.pdfFile = pdf.string(), .fromPage = 40, .toPage = 45});
+  pf::test::ScriptMessageAnswers({pf::Answer::Ok});
+  Click(BAPrintButton);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  const auto log = pf::test::TakeMessageLog();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].text,
+            "Nothing was printed: the report has 7 pages, and pages 40 to 45 are past its end.\n\nPlease "
+            "choose pages from 1 to 7 and print again.");
+}
+
+// Copies 2 of pages 2 to 3 in a file: the whole range twice when collated, each page twice in turn when
+// not, each page as it prints in the whole report.
+TEST_F(PageRange, CopiesForAFileAreMadeInTheOrderChosen) {
+  const auto wholePdf = workDir / "whole.pdf";
+  pf::test::ScriptDialogChoice({.pdfFile = wholePdf.string()});
+  Click(BAPrintButton);
+  const std::string page[] = {"", PdfText(wholePdf, 1, 1), PdfText(wholePdf, 2, 2), PdfText(wholePdf, 3, 3)};
+  ASSERT_NE(page[2], page[3]);
+  const struct {
+    bool collate;
+    int order[4];
+  } cases[] = {{true, {2, 3, 2, 3}}, {false, {2, 2, 3, 3}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.collate ? "collated" : "not collated");
+    const auto pdf = workDir / (c.collate ? "collated.pdf" : "uncollated.pdf");
+    pf::test::ScriptDialogChoice(
+        {.pdfFile = pdf.string(), .fromPage = 2, .toPage = 3, .copies = 2, .collate = c.collate});
+    Click(BAPrintButton);
+    EXPECT_TRUE(pf::test::TakeMessageLog().empty());
+    ASSERT_EQ(PdfPageCount(pdf), 4);
+    for (int sheet = 1; sheet <= 4; ++sheet)
+      EXPECT_EQ(PdfText(pdf, sheet, sheet), page[c.order[sheet - 1]]) << "sheet " << sheet;
+  }
+  // Copies of the whole report: every page, twice.
+  const auto twice = workDir / "twice.pdf";
+  pf::test::ScriptDialogChoice({.pdfFile = twice.string(), .copies = 2});
+  Click(BAPrintButton);
+  EXPECT_EQ(PdfPageCount(twice), 14);
+  EXPECT_EQ(PdfText(twice, 8, 14), PdfText(wholePdf));
 }
 
 }  // namespace
