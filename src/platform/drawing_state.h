@@ -51,6 +51,7 @@ struct ScriptedPrinter {
   std::optional<test::DialogChoice> dialog = {};  // the toolkit's printer rather than a recording one
 };
 std::optional<ScriptedPrinter> TakeScriptedPrinter();
+const ScriptedPrinter* NextScriptedPrinter();  // the next answer, left in place; nullptr when none
 
 // The recorded job of a recording printer: started, one page more, ended.
 void BeginRecordedJob(const std::string& name);

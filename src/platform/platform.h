@@ -503,7 +503,10 @@ int TextBoxHeight(int width, const std::string& text);  // height of the word-br
 // range chosen there is honoured: only those pages of the job, numbered as it prints whole, are printed.
 // Copies chosen for a file are made in the file, collated or not as chosen (a queue's print system makes
 // its own).
-bool PrintRequester(const std::string& jobName);
+// While the print service does not answer, the dialog can still offer files (PrintTargets::FilesOnly);
+// a service that does not answer otherwise fails the request with LastPrintRefusal's NotAnswering.
+enum class PrintTargets { All, FilesOnly };
+bool PrintRequester(const std::string& jobName, PrintTargets targets = PrintTargets::All);
 bool StartPrinting();  // begins the job on the chosen printer; false on failure
 bool NewPrinterPage();
 // What is drawn on a page is held until the page is finished, so that the drawings made last can still
@@ -523,7 +526,7 @@ bool StopPrinting();  // ends the job; false on failure
 struct PrintRefusal {
   enum class Kind { None, Refused, NotAnswering, NoPagesInRange };
   Kind kind = Kind::None;
-  std::string printer, reason;
+  std::string printer = {}, reason = {};
   int jobPages = 0, fromPage = 0, toPage = 0;
 };
 PrintRefusal LastPrintRefusal();

@@ -38,6 +38,11 @@ std::optional<ScriptedPrinter> TakeScriptedPrinter() {
   return next;
 }
 
+const ScriptedPrinter* NextScriptedPrinter() {
+  const auto& a = Rec().answers;
+  return a.empty() ? nullptr : &a.front();
+}
+
 std::optional<test::PrintSystemAnswer> TakeScriptedQueueAnswer() {
   auto& r = Rec();
   r.jobAnswer.reset();

@@ -1,8 +1,11 @@
-// Inside the layer: the desktop's print system (CUPS), asked whether a queue takes a job and whether it
-// took the job the toolkit handed it. The toolkit hands the job over and drops the answer, so the layer
-// asks for itself. A test can script the answers instead.
+// Inside the layer: the desktop's print system (CUPS), asked whether it answers at all, whether a queue
+// takes a job, and whether it took the job the toolkit handed it. The toolkit hands the job over and drops
+// the answer, so the layer asks for itself. A question is given up after kAskLimit, the window repainting
+// meanwhile: a service that takes the connection and never answers is told as not answering. A test can
+// script the answers about queues and jobs instead.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -12,8 +15,16 @@ namespace pf::detail {
 
 using test::PrintSystemAnswer;
 
+constexpr std::chrono::milliseconds kAskLimit{4000};
+
+enum class PrintService { Answers, Unreachable, Silent };
+// Whether the print service answers: it does, or it cannot be reached (not running, nothing at its
+// address), or it took the connection and gave no answer in time.
+PrintService AskPrintService();
+
 // Whether the named queue takes a job now. A queue that refuses jobs does not, nor does one the print
-// service cannot find or a service that cannot be reached; a paused queue does (it holds the job).
+// service cannot find or a service that cannot be reached or does not answer; a paused queue does (it
+// holds the job).
 PrintSystemAnswer AskQueue(const std::string& queue);
 
 // Whether the print system took the job that the toolkit just handed it on this thread.

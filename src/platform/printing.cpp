@@ -31,6 +31,7 @@
 
 #include "platform/drawing_state.h"
 #include "platform/print_system.h"
+#include "platform/print_watch.h"
 #include "platform/registry.h"
 
 namespace pf::detail {
@@ -119,12 +120,6 @@ std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter* printer) {
 
 namespace {
 
-std::shared_ptr<QPrinter> AskUser(const std::string& jobName) {
-  auto printer = NewPrinter(jobName);
-  if (MakePrintDialog(printer.get())->exec() != QDialog::Accepted) return nullptr;
-  return printer;
-}
-
 // The printer as the dialog leaves it when the user makes this choice.
 std::shared_ptr<QPrinter> ChosenWithoutDialog(const std::string& jobName, const test::DialogChoice& choice) {
   auto printer = NewPrinter(jobName);
@@ -157,6 +152,18 @@ ChosenPrinter RealChoice(const std::shared_ptr<QPrinter>& printer, const std::st
     c.collate = printer->collateCopies();
   }
   return c;
+}
+
+// The toolkit's printer as the user leaves it in the dialog, or as a test answered it; every call they make
+// into the print service watched. None when the user cancels, or when the print service stopped answering
+// before the dialog could be shown.
+std::optional<ChosenPrinter> ChooseRealPrinter(const std::string& jobName,
+                                               const std::optional<test::DialogChoice>& scripted) {
+  const WatchedPrintCall call;
+  auto printer = scripted ? ChosenWithoutDialog(jobName, *scripted) : NewPrinter(jobName);
+  if (PrintServiceStalled()) return std::nullopt;
+  if (!scripted && MakePrintDialog(printer.get())->exec() != QDialog::Accepted) return std::nullopt;
+  return RealChoice(printer, jobName);
 }
 
 // The recording printer's pages: a PDF of exactly its page size at its resolution, so that its device
@@ -207,6 +214,7 @@ void PutOnSheet(Job& job, const std::vector<HeldDrawing>& drawings) {
   if (job.failed) return;
   const bool painted = !job.memory;
   if (job.sheets == 0) {
+    const WatchedPrintCall call;
     job.failed = painted && !job.painter.begin(job.device);
     if (job.failed) return;
     if (job.recorded) BeginRecordedJob(job.name);
@@ -240,12 +248,19 @@ void PutCollatedCopies(Job& job) {
   job.printed.clear();
 }
 
-// A job on a queue that its print system does not take is refused, with the system's reason.
+// A job on a queue that its print system does not take is refused, with the system's reason; one whose
+// print service did not answer is told as such.
 bool Refused(const PrintSystemAnswer& answer, const std::string& queue) {
+  if (!answer.answered) {
+    P().refusal = PrintRefusal{.kind = PrintRefusal::Kind::NotAnswering, .printer = queue};
+    return true;
+  }
   if (answer.takes) return false;
-  P().refusal = PrintRefusal{PrintRefusal::Kind::Refused, queue, answer.reason};
+  P().refusal = PrintRefusal{.kind = PrintRefusal::Kind::Refused, .printer = queue, .reason = answer.reason};
   return true;
 }
+
+const PrintSystemAnswer kNoAnswer{false, "", false};
 
 }  // namespace
 
@@ -262,9 +277,9 @@ QPaintDevice* PrinterDevice() {
 // after the toolkit has gone would crash.
 void EndOpenPrintJob() {
   auto& job = P().job;
-  if (!job) return;
-  if (job->painter.isActive()) job->painter.end();
+  if (job && job->painter.isActive()) job->painter.end();
   job.reset();
+  EndPrintSession();
 }
 
 }  // namespace pf::detail
@@ -272,33 +287,56 @@ void EndOpenPrintJob() {
 namespace pf {
 using detail::P;
 
-bool PrintRequester(const std::string& jobName) {
-  auto& chosen = P().chosen;
-  if (auto scripted = detail::TakeScriptedPrinter()) {
-    if (scripted->cancel) return false;
-    if (scripted->dialog) {
-      chosen = detail::RealChoice(detail::ChosenWithoutDialog(jobName, *scripted->dialog), jobName);
-      return true;
-    }
-    const auto& c = scripted->choice;
-    chosen = detail::ChosenPrinter{nullptr,       *scripted,  jobName,  scripted->width, scripted->height,
-                                   scripted->dpi, c.fromPage, c.toPage, c.queue};
+bool PrintRequester(const std::string& jobName, PrintTargets targets) {
+  auto& p = P();
+  p.refusal = {};
+  // A cancel or a recording printer answered by a test: the print service is not asked.
+  if (const auto* next = detail::NextScriptedPrinter(); next && !next->dialog) {
+    const auto scripted = *detail::TakeScriptedPrinter();
+    if (scripted.cancel) return false;
+    const auto& c = scripted.choice;
+    p.chosen = detail::ChosenPrinter{nullptr,      scripted,   jobName,  scripted.width, scripted.height,
+                                     scripted.dpi, c.fromPage, c.toPage, c.queue};
     return true;
   }
-  if (detail::Offscreen()) return false;  // nobody could answer a dialog: as cancelled
-  auto printer = detail::AskUser(jobName);
-  if (!printer) return false;
-  chosen = detail::RealChoice(printer, jobName);
-  return true;
+  const bool scripted = detail::NextScriptedPrinter() != nullptr;
+  if (!scripted && detail::Offscreen()) return false;  // nobody could answer a dialog: as cancelled
+  detail::EndPrintSession();                           // one left open by a job that never started
+  detail::BeginPrintSession();
+  // A service that does not answer is found out before the toolkit would wait on it for minutes; the
+  // dialog the user then gets offers files only.
+  if (targets == PrintTargets::FilesOnly)
+    detail::OfferNoPrinters();
+  else if (detail::AskPrintService() == detail::PrintService::Silent)
+    detail::MarkPrintServiceStalled();
+  std::optional<detail::ChosenPrinter> chosen;
+  if (!detail::PrintServiceStalled()) {
+    std::optional<test::DialogChoice> choice;
+    if (scripted) choice = detail::TakeScriptedPrinter()->dialog;
+    chosen = detail::ChooseRealPrinter(jobName, choice);
+  }
+  // A file can still be printed to when the service stopped answering while the dialog was open.
+  if (chosen && (chosen->queue.empty() || !detail::PrintServiceStalled())) {
+    p.chosen = std::move(*chosen);
+    return true;
+  }
+  if (detail::PrintServiceStalled())
+    p.refusal = {.kind = PrintRefusal::Kind::NotAnswering, .printer = chosen ? chosen->queue : ""};
+  detail::EndPrintSession();
+  return false;
 }
 
 bool StartPrinting() {
   auto& p = P();
   p.refusal = {};
   if (p.job || (!p.chosen.real && !p.chosen.recording)) return false;
-  if (!p.chosen.queue.empty() && detail::Refused(detail::AskQueue(p.chosen.queue), p.chosen.queue))
+  const auto& queue = p.chosen.queue;
+  if ((!queue.empty() &&
+       detail::Refused(detail::PrintServiceStalled() ? detail::kNoAnswer : detail::AskQueue(queue), queue)) ||
+      !detail::Writable(detail::OutputFile(p.chosen))) {
+    detail::EndPrintSession();
     return false;
-  if (!detail::Writable(detail::OutputFile(p.chosen))) return false;
+  }
   auto job = std::make_unique<detail::Job>();
   job->name = p.chosen.jobName;
   job->fromPage = p.chosen.fromPage;
@@ -353,18 +391,28 @@ bool StopPrinting() {
   auto& job = *p.job;
   detail::FinishPage(job);
   detail::PutCollatedCopies(job);
+  bool ended = false;
   if (job.sheets == 0 && !job.failed) {  // the range holds none of the job's pages: nothing was opened
-    p.refusal =
-        PrintRefusal{PrintRefusal::Kind::NoPagesInRange, "", "", job.pageNumber, job.fromPage, job.toPage};
-    p.job.reset();
-    return false;
+    p.refusal = PrintRefusal{.kind = PrintRefusal::Kind::NoPagesInRange,
+                             .jobPages = job.pageNumber,
+                             .fromPage = job.fromPage,
+                             .toPage = job.toPage};
+  } else {
+    ended = !job.failed;
+    if (job.painter.isActive()) {
+      const detail::WatchedPrintCall call;  // a queue's job is handed over here
+      ended = job.painter.end() && ended;
+    }
+    if (job.recorded) detail::EndRecordedJob();
+    // Read right after the painter's end, on this thread, where the toolkit handed the job over.
+    const auto& queue = p.chosen.queue;
+    if (!queue.empty() && detail::PrintServiceStalled())
+      ended = !detail::Refused(detail::kNoAnswer, queue);
+    else if (ended && !queue.empty())
+      ended = !detail::Refused(detail::JobAnswer(), queue);
   }
-  bool ended = !job.failed;
-  if (job.painter.isActive()) ended = job.painter.end() && ended;
-  if (job.recorded) detail::EndRecordedJob();
   p.job.reset();
-  // Read right after the painter's end, on this thread, where the toolkit handed the job over.
-  if (ended && !p.chosen.queue.empty() && detail::Refused(detail::JobAnswer(), p.chosen.queue)) return false;
+  detail::EndPrintSession();
   return ended;
 }
 

@@ -157,10 +157,27 @@ void ReportPrintFailure() {
   pf::MessageRequester("Print", text + "\n\nPlease check the printer and try again.");
 }
 
+// The print dialog. When the print service does not answer before it could be shown, the user is told and
+// may print to a file instead; when it stopped answering once a printer was chosen, the user is told.
+bool ChoosePrinter() {
+  if (pf::PrintRequester("Report")) return true;
+  const pf::PrintRefusal refusal = pf::LastPrintRefusal();
+  if (refusal.kind == pf::PrintRefusal::Kind::None) return false;  // cancelled
+  if (refusal.kind != pf::PrintRefusal::Kind::NotAnswering || !refusal.printer.empty()) {
+    ReportPrintFailure();
+    return false;
+  }
+  const std::string question =
+      "The report cannot be printed on a printer now: the print service does not answer, and nothing was "
+      "printed.\n\nPrint the report to a PDF file instead?";
+  if (pf::MessageRequester("Print", question, pf::Buttons::YesNo) != pf::Answer::Yes) return false;
+  return pf::PrintRequester("Report", pf::PrintTargets::FilesOnly);
+}
+
 }  // namespace
 
 bool BeginReport() {
-  if (!pf::PrintRequester("Report")) return false;
+  if (!ChoosePrinter()) return false;
   if (!pf::StartPrinting()) {
     ReportPrintFailure();
     return false;
