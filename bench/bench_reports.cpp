@@ -2,7 +2,9 @@
 // a Before & After analysis with all ten occupational groups and filled criteria lists, the other two
 // analyses filled the same way, and a filled incident. Each is also laid out on a recording printer
 // without a file, as the layout tests print it at every page size they sweep, here on A5 less its margins
-// at 600 dpi, whose short pages take the most page ends.
+// at 600 dpi, whose short pages take the most page ends. The longest is also printed through the toolkit's
+// own printer as the dialog leaves it for a file, the print service asked first as on every press: whole,
+// and two collated copies of its pages 2 to 3.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -58,7 +60,20 @@ void FillIncident() {
     }
 }
 
-void PrintReport(benchmark::State& state, void (*fill)(), void (*print)(), bool toFile) {
+// What the print dialog is answered with, for a file at `pdf` (none: laid out only).
+using Answer = void (*)(const std::filesystem::path& pdf);
+void RecordingPdf(const std::filesystem::path& pdf) {
+  pf::test::ScriptPrinter(5100, 6600, 600, pdf.string());
+}
+void Measured(const std::filesystem::path&) { pf::test::ScriptPrinter(3196, 2600, 600, ""); }
+void DialogWhole(const std::filesystem::path& pdf) {
+  pf::test::ScriptDialogChoice({.pdfFile = pdf.string()});
+}
+void DialogCopies(const std::filesystem::path& pdf) {
+  pf::test::ScriptDialogChoice({.pdfFile = pdf.string(), .fromPage = 2, .toPage = 3, .copies = 2});
+}
+
+void PrintReport(benchmark::State& state, void (*fill)(), void (*print)(), Answer answer) {
   static char arg0[] = "quillmark_bench";
   static char* argv[] = {arg0, nullptr};
   static int argc = 1;
@@ -69,15 +84,10 @@ void PrintReport(benchmark::State& state, void (*fill)(), void (*print)(), bool 
   CompanyNameField = Text("Acme Works");
   RecordTitleText = Text("Report 12");
   fill();
-  const auto pdf =
-      toFile ? std::filesystem::temp_directory_path() / "bench_report.pdf" : std::filesystem::path();
+  const auto pdf = std::filesystem::temp_directory_path() / "bench_report.pdf";
   std::size_t pages = 0;
   for (auto _ : state) {
-    if (toFile) {
-      pf::test::ScriptPrinter(5100, 6600, 600, pdf.string());
-    } else {
-      pf::test::ScriptPrinter(3196, 2600, 600, "");
-    }
+    answer(pdf);
     print();
     state.PauseTiming();
     const auto jobs = pf::test::TakePrintJobs();
@@ -85,7 +95,7 @@ void PrintReport(benchmark::State& state, void (*fill)(), void (*print)(), bool 
     state.ResumeTiming();
   }
   state.counters["pages"] = double(pages);
-  if (toFile) std::filesystem::remove(pdf);
+  std::filesystem::remove(pdf);
   IncidentGadget.Clear(), BAGadget.Clear(), CGGadget.Clear(), PIGadget.Clear();
   BALabour.Clear(), CGLabour.Clear(), PILabour.Clear();
   pf::ShutdownPlatform();
@@ -97,18 +107,24 @@ void FillPI() { FillAnalysis(PIGadget, PILabour, true); }
 
 // Each report printed to a PDF file, and laid out only (a recording printer without a file), as the
 // layout tests print it.
-#define QM_REPORT_BENCH(name, fill, print)                           \
-  BENCHMARK_CAPTURE(PrintReport, name##ToPdf, fill, print, true)     \
-      ->Unit(benchmark::kMillisecond)                                \
-      ->Iterations(5);                                               \
-  BENCHMARK_CAPTURE(PrintReport, name##Measured, fill, print, false) \
-      ->Unit(benchmark::kMillisecond)                                \
+#define QM_REPORT_BENCH(name, fill, print)                               \
+  BENCHMARK_CAPTURE(PrintReport, name##ToPdf, fill, print, RecordingPdf) \
+      ->Unit(benchmark::kMillisecond)                                    \
+      ->Iterations(5);                                                   \
+  BENCHMARK_CAPTURE(PrintReport, name##Measured, fill, print, Measured)  \
+      ->Unit(benchmark::kMillisecond)                                    \
       ->Iterations(5)
 
 QM_REPORT_BENCH(LongestReport, FillBA, PrintBAReport);
 QM_REPORT_BENCH(ConcurrentGroupsReport, FillCG, PrintCGReport);
 QM_REPORT_BENCH(PotentialInterventionReport, FillPI, PrintPIReport);
 QM_REPORT_BENCH(IncidentReport, FillIncident, PrintIncidentReport);
+BENCHMARK_CAPTURE(PrintReport, LongestReportThroughTheDialog, FillBA, PrintBAReport, DialogWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(PrintReport, LongestReportTwoCopiesOfTwoPages, FillBA, PrintBAReport, DialogCopies)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace
 BENCHMARK_MAIN();
