@@ -66,6 +66,11 @@ class SilentPrintService {
   SilentPrintService(const SilentPrintService&) = delete;
   SilentPrintService& operator=(const SilentPrintService&) = delete;
 
+  static constexpr Kind kKinds[] = {Kind::NeverAccepts, Kind::AcceptsAndNeverAnswers};
+  static const char* Name(Kind kind) {
+    return kind == Kind::NeverAccepts ? "NeverAccepts" : "AcceptsAndNeverAnswers";
+  }
+
   bool Ready() const { return ready_; }
   const std::string& Address() const { return address_; }
 

@@ -65,14 +65,8 @@ TEST_P(PrintWatch, TheToolkitsCallsComeBackWithinTheLimitAndAtOnceAfter) {
   EXPECT_LT(queue, kAskLimit + 1s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, PrintWatch,
-                         ::testing::Values(SilentPrintService::Kind::NeverAccepts,
-                                           SilentPrintService::Kind::AcceptsAndNeverAnswers),
-                         [](const ::testing::TestParamInfo<SilentPrintService::Kind>& info) {
-                           return info.param == SilentPrintService::Kind::NeverAccepts
-                                      ? "NeverAccepts"
-                                      : "AcceptsAndNeverAnswers";
-                         });
+INSTANTIATE_TEST_SUITE_P(Services, PrintWatch, ::testing::ValuesIn(SilentPrintService::kKinds),
+                         [](const auto& info) { return SilentPrintService::Name(info.param); });
 
 using NoPrintService = pf::testing::PlatformTest;
 

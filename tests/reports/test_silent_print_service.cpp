@@ -80,14 +80,8 @@ TEST_P(SilentKinds, ThePressIsAnsweredWithinSecondsAndTheReportCanStillGoToAFile
   EXPECT_EQ(PrivateCupsd::HeldJobs(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, SilentKinds,
-                         ::testing::Values(SilentPrintService::Kind::NeverAccepts,
-                                           SilentPrintService::Kind::AcceptsAndNeverAnswers),
-                         [](const ::testing::TestParamInfo<SilentPrintService::Kind>& info) {
-                           return info.param == SilentPrintService::Kind::NeverAccepts
-                                      ? "NeverAccepts"
-                                      : "AcceptsAndNeverAnswers";
-                         });
+INSTANTIATE_TEST_SUITE_P(Services, SilentKinds, ::testing::ValuesIn(SilentPrintService::kKinds),
+                         [](const auto& info) { return SilentPrintService::Name(info.param); });
 
 // The service answers while the printer is chosen and stops answering before the job is handed over (the
 // toolkit hands it over as the job ends): told within the watch's limit, with the printer; the program
