@@ -501,8 +501,8 @@ int TextBoxHeight(int width, const std::string& text);  // height of the word-br
 // Printing
 // Shows the print dialog; false when the user cancels. The job's name is given before the dialog. A page
 // range chosen there is honoured: only those pages of the job, numbered as it prints whole, are printed.
-// Copies chosen for a file are made in the file, collated or not as chosen (a queue's print system makes
-// its own).
+// Copies chosen for a file are made in the file, collated or not as chosen, and its sheets put in reverse
+// order when so chosen (a queue's print system does both itself).
 // While the print service does not answer, the dialog can still offer files (PrintTargets::FilesOnly);
 // a service that does not answer otherwise fails the request with LastPrintRefusal's NotAnswering.
 enum class PrintTargets { All, FilesOnly };

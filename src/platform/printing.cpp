@@ -4,7 +4,8 @@
 // measures as it will on paper. A page range chosen in the dialog is the pages of the job as it prints
 // whole: the job lays out every page, and only those in the range go on paper. The device is opened with
 // the first page that goes on paper, so a range that holds none leaves no file and hands no job over.
-// Copies for a file are made here (the toolkit leaves that to a print system). A job on a queue of the
+// Copies for a file, and the reverse order of its sheets, are made here (the toolkit leaves them to a print
+// system). A job on a queue of the
 // desktop's print system is checked with that system before it starts and after it ends, since the
 // toolkit hands it over without saying whether it was taken.
 #include <QBuffer>
@@ -47,6 +48,7 @@ struct ChosenPrinter {
   std::string queue = {};        // the print system's queue the job goes to ("" for a file)
   int copies = 1;                // copies the job makes itself (for a file)
   bool collate = true;
+  bool reverse = false;  // the last sheet first (for a file)
 };
 
 // A running job. The painter is declared last so that it ends before its device goes away.
@@ -64,6 +66,8 @@ struct Job {
   int copies = 1;                    // of each page, made by the job itself
   bool collate = true;               // whole copies one after the other, rather than each page's together
   std::vector<std::vector<HeldDrawing>> printed;  // the pages on paper, kept for the collated copies
+  bool reverse = false;                           // the sheets in reverse order, the last first
+  std::vector<std::vector<HeldDrawing>> held;     // the sheets so far, when they go out in reverse order
   int sheets = 0;                                 // sheets that went on paper so far
   bool failed = false;                            // the device did not open or take a new sheet
   QPainter painter;                               // begun with the first sheet
@@ -137,6 +141,7 @@ std::shared_ptr<QPrinter> ChosenWithoutDialog(const std::string& jobName, const 
   }
   printer->setCopyCount(choice.copies);
   printer->setCollateCopies(choice.collate);
+  printer->setPageOrder(choice.reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
   return printer;
 }
 
@@ -150,6 +155,7 @@ ChosenPrinter RealChoice(const std::shared_ptr<QPrinter>& printer, const std::st
   } else {
     c.copies = std::max(1, printer->copyCount());
     c.collate = printer->collateCopies();
+    c.reverse = printer->pageOrder() == QPrinter::LastPageFirst;
   }
   return c;
 }
@@ -230,22 +236,34 @@ void PutOnSheet(Job& job, const std::vector<HeldDrawing>& drawings) {
   ++job.sheets;
 }
 
+// A sheet goes on paper at once, or, in reverse order, waits until the last sheet is known.
+void NextSheet(Job& job, const std::vector<HeldDrawing>& drawings) {
+  if (job.reverse)
+    job.held.push_back(drawings);
+  else
+    PutOnSheet(job, drawings);
+}
+
 // Puts the page on paper when it is in the range: once, or as many times as there are copies when they
 // are not collated; the collated copies follow at the end of the job. A page outside the range is
 // dropped whole. The page is then empty.
 void FinishPage(Job& job) {
   if (InRange(job)) {
     const int times = job.collate ? 1 : job.copies;
-    for (int copy = 0; copy < times; ++copy) PutOnSheet(job, job.page);
+    for (int copy = 0; copy < times; ++copy) NextSheet(job, job.page);
     if (job.collate && job.copies > 1) job.printed.push_back(job.page);
   }
   job.page.clear();
 }
 
-void PutCollatedCopies(Job& job) {
+// The end of the job's sheets: the collated copies after the first, then every sheet, in reverse order
+// when so chosen (as a print system reverses the whole output, copies included).
+void FinishSheets(Job& job) {
   for (int copy = 1; copy < job.copies; ++copy)
-    for (const auto& page : job.printed) PutOnSheet(job, page);
+    for (const auto& page : job.printed) NextSheet(job, page);
   job.printed.clear();
+  for (auto sheet = job.held.rbegin(); sheet != job.held.rend(); ++sheet) PutOnSheet(job, *sheet);
+  job.held.clear();
 }
 
 // A job on a queue that its print system does not take is refused, with the system's reason; one whose
@@ -343,6 +361,7 @@ bool StartPrinting() {
   job->toPage = p.chosen.toPage;
   job->copies = p.chosen.copies;
   job->collate = p.chosen.collate;
+  job->reverse = p.chosen.reverse;
   if (p.chosen.recording) {
     detail::OpenRecordingDevice(*job, *p.chosen.recording, p.chosen.jobName);
     job->recorded = true;
@@ -390,7 +409,7 @@ bool StopPrinting() {
   detail::ForgetPrinterTarget();
   auto& job = *p.job;
   detail::FinishPage(job);
-  detail::PutCollatedCopies(job);
+  detail::FinishSheets(job);
   bool ended = false;
   if (job.sheets == 0 && !job.failed) {  // the range holds none of the job's pages: nothing was opened
     p.refusal = PrintRefusal{.kind = PrintRefusal::Kind::NoPagesInRange,

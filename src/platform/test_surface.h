@@ -59,12 +59,13 @@ void ScriptPrinter(int pageWidth, int pageHeight, int dpi, const std::string& pd
                    const PrinterChoice& choice);
 // The dialog left as the user would leave it, on the toolkit's own printer (a letter page at its high
 // resolution): a queue of the desktop's print system by name, or else a PDF file; a page range; copies,
-// collated or not.
+// collated or not; the sheets in reverse order.
 struct DialogChoice {
   std::string queue = {}, pdfFile = {};
   int fromPage = 0, toPage = 0;
   int copies = 1;
   bool collate = true;
+  bool reverse = false;
 };
 void ScriptDialogChoice(const DialogChoice& choice);
 // The print system's answers for the next job on a queue, in place of asking it: whether the queue takes

@@ -147,10 +147,10 @@ void ReportPrintFailure() {
                                      ? "page " + std::to_string(refusal.fromPage) + " is"
                                      : "pages " + std::to_string(refusal.fromPage) + " to " +
                                            std::to_string(refusal.toPage) + " are";
-      pf::MessageRequester("Print", "Nothing was printed: the report has " + Pages(last) + ", and " + chosen +
-                                        " past its end.\n\nPlease choose " +
-                                        (last == 1 ? "page 1" : "pages from 1 to " + std::to_string(last)) +
-                                        " and print again.");
+      pf::MessageRequester(
+          "Print", "Nothing was printed: " + chosen + " past the end of the report.\n\nThe report has " +
+                       Pages(last) + ": please choose " +
+                       (last == 1 ? "page 1." : "pages from 1 to " + std::to_string(last) + "."));
       return;
     }
   }

@@ -89,9 +89,9 @@ TEST_F(PageRange, ARangePastTheEndPrintsNothingAndSaysHowLongTheReportIs) {
     const auto log = pf::test::TakeMessageLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].title, "Print");
-    EXPECT_EQ(log[0].text, "Nothing was printed: the report has " + pages + " pages, and " + r.chosen +
-                               " past its end.\n\nPlease choose pages from 1 to " + pages +
-                               " and print again.");
+    EXPECT_EQ(log[0].text, "Nothing was printed: " + r.chosen +
+                               " past the end of the report.\n\nThe report has " + pages +
+                               " pages: please choose pages from 1 to " + pages + ".");
     EXPECT_EQ(log[0].buttons, pf::Buttons::Ok);
   }
   pf::test::ScriptPrinter(5100, 6600, 600, "", {.fromPage = 2, .toPage = 3});
@@ -123,12 +123,12 @@ TEST_F(PageRange, AFileOfARangePastTheEndIsNotMade) {
   const auto log = pf::test::TakeMessageLog();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].text,
-            "Nothing was printed: the report has 7 pages, and pages 40 to 45 are past its end.\n\nPlease "
-            "choose pages from 1 to 7 and print again.");
+            "Nothing was printed: pages 40 to 45 are past the end of the report.\n\nThe report has 7 pages: "
+            "please choose pages from 1 to 7.");
 }
 
 // Copies 2 of pages 2 to 3 in a file: the whole range twice when collated, each page twice in turn when
-// not, each page as it prints in the whole report.
+// not, and every sheet the other way round in reverse order; each page as it prints in the whole report.
 TEST_F(PageRange, CopiesForAFileAreMadeInTheOrderChosen) {
   const auto wholePdf = workDir / "whole.pdf";
   pf::test::ScriptDialogChoice({.pdfFile = wholePdf.string()});
@@ -136,14 +136,22 @@ TEST_F(PageRange, CopiesForAFileAreMadeInTheOrderChosen) {
   const std::string page[] = {"", PdfText(wholePdf, 1, 1), PdfText(wholePdf, 2, 2), PdfText(wholePdf, 3, 3)};
   ASSERT_NE(page[2], page[3]);
   const struct {
-    bool collate;
+    const char* name;
+    bool collate, reverse;
     int order[4];
-  } cases[] = {{true, {2, 3, 2, 3}}, {false, {2, 2, 3, 3}}};
+  } cases[] = {{"collated", true, false, {2, 3, 2, 3}},
+               {"uncollated", false, false, {2, 2, 3, 3}},
+               {"collated-reversed", true, true, {3, 2, 3, 2}},
+               {"uncollated-reversed", false, true, {3, 3, 2, 2}}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.collate ? "collated" : "not collated");
-    const auto pdf = workDir / (c.collate ? "collated.pdf" : "uncollated.pdf");
-    pf::test::ScriptDialogChoice(
-        {.pdfFile = pdf.string(), .fromPage = 2, .toPage = 3, .copies = 2, .collate = c.collate});
+    SCOPED_TRACE(c.name);
+    const auto pdf = workDir / (std::string(c.name) + ".pdf");
+    pf::test::ScriptDialogChoice({.pdfFile = pdf.string(),
+                                  .fromPage = 2,
+                                  .toPage = 3,
+                                  .copies = 2,
+                                  .collate = c.collate,
+                                  .reverse = c.reverse});
     Click(BAPrintButton);
     EXPECT_TRUE(pf::test::TakeMessageLog().empty());
     ASSERT_EQ(PdfPageCount(pdf), 4);
