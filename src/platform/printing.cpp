@@ -4,10 +4,10 @@
 // measures as it will on paper. A page range chosen in the dialog is the pages of the job as it prints
 // whole: the job lays out every page, and only those in the range go on paper. The device is opened with
 // the first page that goes on paper, so a range that holds none leaves no file and hands no job over.
-// Copies for a file, and the reverse order of its sheets, are made here (the toolkit leaves them to a print
-// system). A job on a queue of the
-// desktop's print system is checked with that system before it starts and after it ends, since the
-// toolkit hands it over without saying whether it was taken.
+// Copies for a file, and the reverse order of its sheets, are made here (the toolkit leaves them to a
+// print system). A job on a queue of the desktop's print system is checked with that system before it
+// starts and after it ends, since the toolkit hands it over without saying whether it was taken; every
+// call into that system is bounded in time (print_watch.h, print_system.h).
 #include <QBuffer>
 #include <QDialog>
 #include <QDir>

@@ -128,8 +128,9 @@ void ReportPrintFailure() {
   std::string text;
   switch (refusal.kind) {
     case Kind::None:
-      text = "The report could not be printed.";
-      break;
+      pf::MessageRequester("Print",
+                           "The report could not be printed. Please check the printer and try again.");
+      return;
     case Kind::Refused:
       text = "The report could not be printed on the printer \"" + refusal.printer +
              "\": the print system did not take it, and nothing was printed.";
