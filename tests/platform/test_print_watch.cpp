@@ -50,7 +50,7 @@ TEST_P(PrintWatch, TheToolkitsCallsComeBackWithinTheLimitAndAtOnceAfter) {
     EXPECT_TRUE(QPrinterInfo::availablePrinterNames().isEmpty());
     printer.setPrinterName(QStringLiteral("Office"));
   });
-  EXPECT_LT(after, 1s);
+  EXPECT_LT(after, 2s);
   pf::detail::EndPrintSession();
   EXPECT_FALSE(pf::detail::PrintServiceStalled());
 

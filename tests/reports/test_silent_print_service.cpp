@@ -65,7 +65,7 @@ TEST_P(SilentKinds, ThePressIsAnsweredWithinSecondsAndTheReportCanStillGoToAFile
     log = pf::test::TakeMessageLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].text, kQuestion);
-    EXPECT_LT(printed - asked, 3s);
+    EXPECT_LT(printed - asked, pf::detail::kStallLimit - 1s);
     EXPECT_EQ(PdfPageCount(pdf), 7);
   }
   // A service that answers: the program prints on its queue again, without a word.
