@@ -59,7 +59,8 @@ void ScriptPrinter(int pageWidth, int pageHeight, int dpi, const std::string& pd
                    const PrinterChoice& choice);
 // The dialog left as the user would leave it, on the toolkit's own printer (a letter page at its high
 // resolution): a queue of the desktop's print system by name, or else a PDF file; a page range; copies,
-// collated or not; the sheets in reverse order.
+// collated or not; the sheets in reverse order. The print service is asked first, as for the real dialog:
+// when it does not answer, the dialog is not shown and the answer waits for the next one.
 struct DialogChoice {
   std::string queue = {}, pdfFile = {};
   int fromPage = 0, toPage = 0;
