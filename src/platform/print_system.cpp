@@ -132,13 +132,13 @@ PrintSystemAnswer AskQueueBy(const std::string& queue, const Deadline& deadline)
   const Connection http = ConnectBy(deadline);
   if (!http) return {false, kUnreachable, !deadline.Passed()};
   const std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http.get(), queue.c_str(), nullptr));
-  if (deadline.Passed()) return {false, "", false};
+  if (deadline.Passed()) return kNoAnswer;
   if (!dest) return {false, cupsLastErrorString()};
   const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
   if (!accepting || std::string(accepting) != "false") return {true, ""};
   const std::string message =
       StateMessage(http.get(), cupsGetOption("printer-uri-supported", dest->num_options, dest->options));
-  if (deadline.Passed()) return {false, "", false};
+  if (deadline.Passed()) return kNoAnswer;
   return {false, message.empty() ? "The printer is not accepting jobs." : message};
 }
 
@@ -149,7 +149,7 @@ PrintService AskPrintService() { return AskWithin<PrintService>(AskService).valu
 PrintSystemAnswer AskQueue(const std::string& queue) {
   if (auto scripted = TakeScriptedQueueAnswer()) return *scripted;
   return AskWithin<PrintSystemAnswer>([queue](const Deadline& d) { return AskQueueBy(queue, d); })
-      .value_or(PrintSystemAnswer{false, "", false});
+      .value_or(kNoAnswer);
 }
 
 PrintSystemAnswer JobAnswer() {
@@ -160,7 +160,7 @@ PrintSystemAnswer JobAnswer() {
     case PrintService::Unreachable:
       return {false, kUnreachable};
     case PrintService::Silent:
-      return {false, "", false};
+      return kNoAnswer;
     case PrintService::Answers:
       break;
   }

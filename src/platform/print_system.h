@@ -17,6 +17,9 @@ using test::PrintSystemAnswer;
 
 constexpr std::chrono::milliseconds kAskLimit{4000};
 
+// What a service that gave no answer in time says of a queue or a job.
+inline const PrintSystemAnswer kNoAnswer{false, "", false};
+
 enum class PrintService { Answers, Unreachable, Silent };
 // Whether the print service answers: it does, or it cannot be reached (not running, nothing at its
 // address), or it took the connection and gave no answer in time.

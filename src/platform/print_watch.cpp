@@ -166,8 +166,6 @@ void EndPrintSession() {
   w.session = false;
 }
 
-bool InPrintSession() { return W().session; }
-
 bool PrintServiceStalled() { return W().stalled.load(); }
 void MarkPrintServiceStalled() { W().stalled = true; }
 

@@ -18,7 +18,6 @@ constexpr std::chrono::milliseconds kStallLimit{5000};
 // up for it, so the next session asks the service afresh.
 void BeginPrintSession();
 void EndPrintSession();
-bool InPrintSession();
 
 // The print service stopped answering in this session: found by the watch, or told it by a question asked
 // of the service that ran out of time.

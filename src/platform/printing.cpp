@@ -278,8 +278,6 @@ bool Refused(const PrintSystemAnswer& answer, const std::string& queue) {
   return true;
 }
 
-const PrintSystemAnswer kNoAnswer{false, "", false};
-
 }  // namespace
 
 void HoldPrinterDrawing(HeldDrawing drawing) {
