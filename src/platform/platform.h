@@ -501,10 +501,11 @@ int TextBoxHeight(int width, const std::string& text);  // height of the word-br
 // Printing
 // Shows the print dialog; false when the user cancels. The job's name is given before the dialog. A page
 // range chosen there is honoured: only those pages of the job, numbered as it prints whole, are printed.
-// Copies chosen for a file are made in the file, collated or not as chosen, and its sheets put in reverse
-// order when so chosen (a queue's print system does both itself).
+// Copies chosen for a file are made in the file, collated or not as chosen (a queue's print system makes
+// its own); the sheets go in reverse order when so chosen, on a file and a queue alike.
 // While the print service does not answer, the dialog can still offer files (PrintTargets::FilesOnly);
-// a service that does not answer otherwise fails the request with LastPrintRefusal's NotAnswering.
+// a service that does not answer, or answers too slowly, otherwise fails the request with
+// LastPrintRefusal's NotAnswering or AnswersTooSlowly.
 enum class PrintTargets { All, FilesOnly };
 bool PrintRequester(const std::string& jobName, PrintTargets targets = PrintTargets::All);
 bool StartPrinting();  // begins the job on the chosen printer; false on failure
@@ -517,14 +518,14 @@ int PrinterPageDrawings();
 bool NewPrinterPageCarrying(int from);
 void PlaceCarriedDrawings(int dy);
 bool StopPrinting();  // ends the job; false on failure
-// Why nothing of the last job reached paper, where the cause is not the printer failing on its own: the
-// desktop's print system did not take it (the printer and the system's reason; a queue that is paused
-// takes jobs and holds them, which is no failure), or it did not answer (the printer, when one was
-// chosen), or the page range chosen holds none of the job's pages (the job's pages as it prints whole, and
-// the range). Told by PrintRequester, StartPrinting or StopPrinting reporting failure; kind None when the
-// failure had another cause.
+// Why nothing of the last job reached paper: the desktop's print system did not take it (the printer and
+// the system's reason; a queue that is paused takes jobs and holds them, which is no failure), or it did
+// not answer, or it answered too slowly to be waited for (the printer, when one was chosen), or the
+// toolkit could not open the queue chosen (the printer), or the page range chosen holds none of the job's
+// pages (the job's pages as it prints whole, and the range). Told by PrintRequester, StartPrinting or
+// StopPrinting reporting failure; kind None when a file could not be written or the user cancelled.
 struct PrintRefusal {
-  enum class Kind { None, Refused, NotAnswering, NoPagesInRange };
+  enum class Kind { None, Refused, NotAnswering, AnswersTooSlowly, NotOpened, NoPagesInRange };
   Kind kind = Kind::None;
   std::string printer = {}, reason = {};
   int jobPages = 0, fromPage = 0, toPage = 0;

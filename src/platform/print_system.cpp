@@ -1,7 +1,7 @@
 // The print system's answers, from libcups. libcups keeps the status of the last request each thread
 // made; the toolkit submits a job from the thread that ends its painter, so that status, read right after,
 // is the submission's own. Questions of the layer's own go on a thread of their own, on a connection whose
-// every wait ends at the question's deadline.
+// every wait for an answer ends after kAnswerLimit without one; the window waits for them until kHoldLimit.
 #include "platform/print_system.h"
 
 #include <cups/cups.h>
@@ -21,40 +21,64 @@ namespace pf::detail {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
-struct DestFree {
-  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
-};
 struct IppFree {
   void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
 struct HttpClose {
   void operator()(http_t* http) const { httpClose(http); }
 };
-using Connection = std::unique_ptr<http_t, HttpClose>;
 
 // libcups words a service it cannot reach by the system error of the attempt ("No such file or
 // directory"), or takes it for a printer that does not exist; the user is told what it means.
 constexpr const char* kUnreachable = "The print service is not running or cannot be reached.";
 
+// Where the service is, as the asking thread names it: each thread of libcups keeps its own.
+struct Address {
+  std::string server;
+  int port = 0;
+};
+Address ThisThreadsService() { return {cupsServer(), ippPort()}; }
+
+// libcups asks this when a wait on the connection has gone kAnswerLimit without a byte: the service is
+// silent, and the request is given up, and so is every further wait on the connection at once (libcups
+// tries a request again after a failed one).
+int GiveUp(http_t* http, void* silent) {
+  *static_cast<bool*>(silent) = true;
+  httpSetTimeout(http, 0.001, GiveUp, silent);
+  return 0;
+}
+
+// A connection to the print service on which no wait outlasts kAnswerLimit: taken by then, and every
+// answer begun by then. Whether a wait ran out is kept, since libcups then reports a request that merely
+// failed.
+class Asking {
+ public:
+  explicit Asking(const Address& at) {
+    const auto start = Clock::now();
+    http_.reset(httpConnect2(at.server.c_str(), at.port, nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                             int(kAnswerLimit.count()), nullptr));
+    if (!http_) {
+      silent_ = Clock::now() - start >= kAnswerLimit - 100ms;  // connection not taken in time
+      return;
+    }
+    httpSetTimeout(http_.get(), std::chrono::duration<double>(kAnswerLimit).count(), GiveUp, &silent_);
+  }
+  Asking(const Asking&) = delete;
+  Asking& operator=(const Asking&) = delete;
+  http_t* Http() const { return http_.get(); }
+  bool Silent() const { return silent_; }
+
+ private:
+  bool silent_ = false;  // declared first: the connection's timeout points at it
+  std::unique_ptr<http_t, HttpClose> http_;
+};
+
 struct Deadline {
   Clock::time_point at;
   bool Passed() const { return Clock::now() >= at; }
-  int MsLeft() const {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(at - Clock::now()).count();
-    return left > 1 ? int(left) : 1;
-  }
 };
-
-// libcups asks this each time a wait on the connection has lasted its timeout: go on waiting or give up.
-int KeepWaiting(http_t*, void* deadline) { return !static_cast<const Deadline*>(deadline)->Passed(); }
-
-Connection ConnectBy(const Deadline& deadline) {
-  Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                               deadline.MsLeft(), nullptr));
-  if (http) httpSetTimeout(http.get(), 0.1, KeepWaiting, const_cast<Deadline*>(&deadline));
-  return http;
-}
 
 // Holds the caller until `done` or the deadline, the window repainting and timers running; user input
 // waits until after.
@@ -75,11 +99,12 @@ void WaitRepainting(const std::atomic<bool>& done, const Deadline& deadline) {
   QGuiApplication::restoreOverrideCursor();
 }
 
-// Asks on a thread of its own and waits for the answer until kAskLimit has passed; none then. The thread
-// gives up by itself at the deadline too (its connection's waits end there), and what it shares with the
-// caller lives as long as either needs it.
+// Asks on a thread of its own, of the service this thread names, and waits for the answer until
+// kHoldLimit has passed; none then (the service kept answering, too slowly). A silent service ends the
+// question well before: no wait of the thread's outlasts kAnswerLimit. The thread gives up by itself once
+// the deadline has passed, and what it shares with the caller lives as long as either needs it.
 template <class Answer>
-std::optional<Answer> AskWithin(std::function<Answer(const Deadline&)> ask) {
+std::optional<Answer> AskWithin(std::function<Answer(const Address&, const Deadline&)> ask) {
   struct Shared {
     Deadline deadline;
     std::mutex mutex;
@@ -87,9 +112,9 @@ std::optional<Answer> AskWithin(std::function<Answer(const Deadline&)> ask) {
     std::atomic<bool> done{false};
   };
   auto shared = std::make_shared<Shared>();
-  shared->deadline.at = Clock::now() + kAskLimit;
-  std::thread([shared, ask = std::move(ask)] {
-    Answer answer = ask(shared->deadline);
+  shared->deadline.at = Clock::now() + kHoldLimit;
+  std::thread([shared, ask = std::move(ask), at = ThisThreadsService()] {
+    Answer answer = ask(at, shared->deadline);
     const std::lock_guard lock(shared->mutex);
     shared->answer = std::move(answer);
     shared->done = true;
@@ -103,53 +128,53 @@ bool Succeeded(ipp_status_t status) {
   return status >= IPP_STATUS_OK && status < IPP_STATUS_REDIRECTION_OTHER_SITE;
 }
 
-// The message the queue's administrator or its driver left with its state ("Rejecting Jobs", or the reason
-// given when jobs were refused); "" when there is none.
-std::string StateMessage(http_t* http, const char* printerUri) {
-  if (!printerUri) return "";
-  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-               "printer-state-message");
-  const std::unique_ptr<ipp_t, IppFree> response(cupsDoRequest(http, request, "/"));
-  if (!response) return "";
-  ipp_attribute_t* message = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
-  const char* text = message ? ippGetString(message, 0, nullptr) : nullptr;
-  return text ? text : "";
-}
-
-PrintService AskService(const Deadline& deadline) {
-  const Connection http = ConnectBy(deadline);
-  if (!http) return deadline.Passed() ? PrintService::Silent : PrintService::Unreachable;
+PrintService AskService(const Address& at) {
+  const Asking asking(at);
+  if (!asking.Http()) return asking.Silent() ? PrintService::Silent : PrintService::Unreachable;
   // Any answer will do, a refusal too; only silence counts.
   const std::unique_ptr<ipp_t, IppFree> response(
-      cupsDoRequest(http.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
-  if (response || !deadline.Passed()) return PrintService::Answers;
-  return PrintService::Silent;
+      cupsDoRequest(asking.Http(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
+  return response || !asking.Silent() ? PrintService::Answers : PrintService::Silent;
 }
 
-PrintSystemAnswer AskQueueBy(const std::string& queue, const Deadline& deadline) {
-  const Connection http = ConnectBy(deadline);
-  if (!http) return {false, kUnreachable, !deadline.Passed()};
-  const std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http.get(), queue.c_str(), nullptr));
-  if (deadline.Passed()) return kNoAnswer;
-  if (!dest) return {false, cupsLastErrorString()};
-  const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-  if (!accepting || std::string(accepting) != "false") return {true, ""};
-  const std::string message =
-      StateMessage(http.get(), cupsGetOption("printer-uri-supported", dest->num_options, dest->options));
-  if (deadline.Passed()) return kNoAnswer;
-  return {false, message.empty() ? "The printer is not accepting jobs." : message};
+// The queue's own word on whether it takes jobs, in one request on the layer's connection: a queue that
+// refuses them says so with the message its administrator or its driver left ("Rejecting Jobs", or the
+// reason given when jobs were refused).
+PrintSystemAnswer AskQueueBy(const std::string& queue, const Address& at, const Deadline& deadline) {
+  const Asking asking(at);
+  if (!asking.Http()) return asking.Silent() ? kNoAnswer : PrintSystemAnswer{false, kUnreachable};
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                   "/printers/%s", queue.c_str());
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  static const char* const kWanted[] = {"printer-is-accepting-jobs", "printer-state-message"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
+  const std::unique_ptr<ipp_t, IppFree> response(cupsDoRequest(asking.Http(), request, "/"));
+  if (asking.Silent()) return kNoAnswer;
+  if (deadline.Passed()) return kTooSlow;
+  if (!response || !Succeeded(cupsLastError())) return {false, cupsLastErrorString()};
+  ipp_attribute_t* accepting = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+  if (!accepting || ippGetBoolean(accepting, 0)) return {true, ""};
+  ipp_attribute_t* message = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
+  const char* text = message ? ippGetString(message, 0, nullptr) : nullptr;
+  return {false, text && *text ? text : "The printer is not accepting jobs."};
 }
 
 }  // namespace
 
-PrintService AskPrintService() { return AskWithin<PrintService>(AskService).value_or(PrintService::Silent); }
+PrintService AskPrintService() {
+  return AskWithin<PrintService>([](const Address& at, const Deadline&) { return AskService(at); })
+      .value_or(PrintService::TooSlow);
+}
+
+PrintService AskPrintServiceAt(const std::string& server, int port) { return AskService({server, port}); }
 
 PrintSystemAnswer AskQueue(const std::string& queue) {
   if (auto scripted = TakeScriptedQueueAnswer()) return *scripted;
-  return AskWithin<PrintSystemAnswer>([queue](const Deadline& d) { return AskQueueBy(queue, d); })
-      .value_or(kNoAnswer);
+  return AskWithin<PrintSystemAnswer>(
+             [queue](const Address& at, const Deadline& d) { return AskQueueBy(queue, at, d); })
+      .value_or(kTooSlow);
 }
 
 PrintSystemAnswer JobAnswer() {
@@ -161,6 +186,8 @@ PrintSystemAnswer JobAnswer() {
       return {false, kUnreachable};
     case PrintService::Silent:
       return kNoAnswer;
+    case PrintService::TooSlow:
+      return kTooSlow;
     case PrintService::Answers:
       break;
   }

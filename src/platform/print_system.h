@@ -1,8 +1,10 @@
 // Inside the layer: the desktop's print system (CUPS), asked whether it answers at all, whether a queue
 // takes a job, and whether it took the job the toolkit handed it. The toolkit hands the job over and drops
-// the answer, so the layer asks for itself. A question is given up after kAskLimit, the window repainting
-// meanwhile: a service that takes the connection and never answers is told as not answering. A test can
-// script the answers about queues and jobs instead.
+// the answer, so the layer asks for itself. Silence is judged by answers, not by how long a question
+// takes: a question is given up when no answer has come for kAnswerLimit (a service that took the
+// connection and never answers), and a service that keeps answering is waited for, the window repainting
+// meanwhile, up to kHoldLimit, past which it is told as answering too slowly. A test can script the
+// answers about queues and jobs instead.
 #pragma once
 
 #include <chrono>
@@ -15,15 +17,23 @@ namespace pf::detail {
 
 using test::PrintSystemAnswer;
 
-constexpr std::chrono::milliseconds kAskLimit{4000};
+// The longest wait for any one answer of the print service (and for its connection to be taken).
+constexpr std::chrono::milliseconds kAnswerLimit{5000};
+// The longest the window waits on the print service at a stretch, however it keeps answering.
+constexpr std::chrono::milliseconds kHoldLimit{60000};
 
-// What a service that gave no answer in time says of a queue or a job.
+// What a service that gave no answer in time says of a queue or a job; and one that answered too slowly.
 inline const PrintSystemAnswer kNoAnswer{false, "", false};
+inline const PrintSystemAnswer kTooSlow{false, "", false, true};
 
-enum class PrintService { Answers, Unreachable, Silent };
+enum class PrintService { Answers, Unreachable, Silent, TooSlow };
 // Whether the print service answers: it does, or it cannot be reached (not running, nothing at its
-// address), or it took the connection and gave no answer in time.
+// address), or it took the connection and gave no answer in time, or its answers came too slowly.
 PrintService AskPrintService();
+
+// The same question asked on the calling thread of the service at `server` (a socket's path or a host)
+// and `port`, as the window's thread names it: for a thread that may wait.
+PrintService AskPrintServiceAt(const std::string& server, int port);
 
 // Whether the named queue takes a job now. A queue that refuses jobs does not, nor does one the print
 // service cannot find or a service that cannot be reached or does not answer; a paused queue does (it

@@ -1,5 +1,6 @@
-// The watch: a thread of its own for the session, a beat from the window's thread's event loop, and the
-// connections to the print service found among the process's open files by where they lead.
+// The watch: a thread of its own for the session, a beat from the window's thread's event loop, questions
+// of its own to the print service, and the connections to the print service found among the process's
+// open files by where they lead.
 #include "platform/print_watch.h"
 
 #include <cups/cups.h>
@@ -20,6 +21,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/print_system.h"
+
 namespace pf::detail {
 namespace {
 
@@ -31,28 +34,26 @@ std::int64_t NowMs() {
       .count();
 }
 
-// Where the print service is reached: a local socket's path, or a network port. The IPP port counts too,
-// since the service names printers there and the toolkit goes to them for their details.
+// Where the print service is reached, as the window's thread names it: a local socket's path, or a host
+// and a network port. The IPP port counts too, since the service names printers there and the toolkit goes
+// to them for their details.
 struct ServiceAddress {
-  std::string path;
+  std::string server;
   int port = 0;
+  bool Local() const { return !server.empty() && server[0] == '/'; }
 };
 constexpr int kIppPort = 631;
 
 // A path that no connection can be made to, at once: nothing lies below a device file.
 constexpr const char* kNoService = "/dev/null/no-print-service";
 
-ServiceAddress TheService() {
-  const std::string server = cupsServer();
-  if (!server.empty() && server[0] == '/') return {server, 0};
-  return {"", ippPort()};
-}
+ServiceAddress TheService() { return {cupsServer(), ippPort()}; }
 
 bool LeadsTo(const sockaddr_storage& peer, const ServiceAddress& service) {
   int port = 0;
   switch (peer.ss_family) {
     case AF_UNIX:
-      return !service.path.empty() && service.path == reinterpret_cast<const sockaddr_un&>(peer).sun_path;
+      return service.Local() && service.server == reinterpret_cast<const sockaddr_un&>(peer).sun_path;
     case AF_INET:
       port = ntohs(reinterpret_cast<const sockaddr_in&>(peer).sin_port);
       break;
@@ -62,15 +63,15 @@ bool LeadsTo(const sockaddr_storage& peer, const ServiceAddress& service) {
     default:
       return false;
   }
-  return port == kIppPort || (service.path.empty() && port == service.port);
+  return port == kIppPort || (!service.Local() && port == service.port);
 }
 
-// Shuts every connection to the print service, and every network connection still being made: a service
-// whose queue of connections is full leaves a connection waiting for half a minute. A shut connection
-// fails the call waiting on it at once. Listening sockets and every other connection (the display's, the
-// desktop bus's) are left alone. How many were shut.
-int ShutServiceConnections(const ServiceAddress& service) {
-  int shut = 0;
+// The connections to the print service, and the network connections still being made (a service whose
+// queue of connections is full leaves a connection waiting for half a minute): how many there are, each
+// shut when `shut` is set. A shut connection fails the call waiting on it at once. Listening sockets and
+// every other connection (the display's, the desktop bus's) are left alone.
+int ServiceConnections(const ServiceAddress& service, bool shut) {
+  int found = 0;
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir("/proc/self/fd"), closedir);
   if (!dir) return 0;
   const int listing = dirfd(dir.get());
@@ -87,16 +88,33 @@ int ShutServiceConnections(const ServiceAddress& service) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
     if (getpeername(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-      if (LeadsTo(address, service)) shut += shutdown(fd, SHUT_RDWR) == 0;
+      if (LeadsTo(address, service)) found += !shut || shutdown(fd, SHUT_RDWR) == 0;
       continue;
     }
     if (errno != ENOTCONN) continue;
     length = sizeof address;
     if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 &&
         (address.ss_family == AF_INET || address.ss_family == AF_INET6))
-      shut += shutdown(fd, SHUT_RDWR) == 0;
+      found += !shut || shutdown(fd, SHUT_RDWR) == 0;
   }
-  return shut;
+  return found;
+}
+
+// A question of the watch's own to the print service, asked on a thread of its own so that the watch
+// keeps its beat meanwhile; the window's thread's beat when it was asked.
+struct Question {
+  std::int64_t beat = 0;
+  std::atomic<bool> done{false}, answers{false};
+};
+
+std::shared_ptr<Question> Ask(const ServiceAddress& service, std::int64_t beat) {
+  auto question = std::make_shared<Question>();
+  question->beat = beat;
+  std::thread([question, service] {
+    question->answers = AskPrintServiceAt(service.server, service.port) == PrintService::Answers;
+    question->done = true;
+  }).detach();
+  return question;
 }
 
 struct Watch {
@@ -106,7 +124,7 @@ struct Watch {
   ServiceAddress service;
   std::atomic<std::int64_t> beat{0};
   std::atomic<int> calls{0};
-  std::atomic<bool> stalled{false};
+  std::atomic<GivenUp> givenUp{GivenUp::No};
   // The window's thread's own: set up and torn down with the session.
   std::thread thread;
   std::unique_ptr<QTimer> beater;
@@ -118,15 +136,39 @@ Watch& W() {
   return w;
 }
 
-// A window's thread held past the limit with a connection to the print service open is held by the
-// service; held without one, it is busy with something else, and nothing is shut.
+// A window's thread held with a connection to the print service open is held by the service, and the
+// service is asked whether it answers; held without one, it is busy with something else, and nothing is
+// asked or shut. A question left unanswered while the window's thread stayed held gives up on the service
+// as silent; a window held for kHoldLimit at a stretch, the service answering all the while, gives up on
+// it as too slow.
 void Run(Watch& w) {
+  std::shared_ptr<Question> question;
+  std::int64_t answered = 0;  // when the service last answered the watch
   std::unique_lock lock(w.mutex);
   while (!w.stop) {
     w.wake.wait_for(lock, 50ms);
-    if (w.stop || w.calls.load() == 0) continue;
-    if (!w.stalled.load() && NowMs() - w.beat.load() < kStallLimit.count()) continue;
-    if (ShutServiceConnections(w.service) > 0) w.stalled = true;
+    if (w.stop) break;
+    const std::int64_t now = NowMs(), beat = w.beat.load(), held = now - beat;
+    const bool watching = w.calls.load() > 0;
+    if (question && question->done) {
+      if (question->answers)
+        answered = now;
+      else if (watching && beat == question->beat && w.givenUp.load() == GivenUp::No &&
+               ServiceConnections(w.service, true) > 0)
+        w.givenUp = GivenUp::Silent;
+      question.reset();
+    }
+    if (!watching) continue;
+    if (w.givenUp.load() != GivenUp::No) {
+      ServiceConnections(w.service, true);
+      continue;
+    }
+    if (held < kQuestionAfter.count() || ServiceConnections(w.service, false) == 0) continue;
+    if (held >= kHoldLimit.count()) {
+      if (ServiceConnections(w.service, true) > 0) w.givenUp = GivenUp::TooSlow;
+      continue;
+    }
+    if (!question && now - answered >= kQuestionAfter.count()) question = Ask(w.service, beat);
   }
 }
 
@@ -138,7 +180,7 @@ void BeginPrintSession() {
   // A connection the watch shut would end the program with this signal at libcups's next write to it.
   std::signal(SIGPIPE, SIG_IGN);
   w.service = TheService();
-  w.stalled = false;
+  w.givenUp = GivenUp::No;
   w.calls = 0;
   w.beat = NowMs();
   w.stop = false;
@@ -162,12 +204,12 @@ void EndPrintSession() {
   w.beater.reset();
   // Drops this thread's connection, which the watch may have shut, and the service it was told to use.
   cupsSetServer(nullptr);
-  w.stalled = false;
+  w.givenUp = GivenUp::No;
   w.session = false;
 }
 
-bool PrintServiceStalled() { return W().stalled.load(); }
-void MarkPrintServiceStalled() { W().stalled = true; }
+GivenUp PrintServiceGivenUp() { return W().givenUp.load(); }
+void GiveUpOnPrintService(GivenUp why) { W().givenUp = why; }
 
 void OfferNoPrinters() { cupsSetServer(kNoService); }
 

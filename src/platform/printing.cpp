@@ -4,11 +4,13 @@
 // measures as it will on paper. A page range chosen in the dialog is the pages of the job as it prints
 // whole: the job lays out every page, and only those in the range go on paper. The device is opened with
 // the first page that goes on paper, so a range that holds none leaves no file and hands no job over.
-// Copies for a file, and the reverse order of its sheets, are made here (the toolkit leaves them to a
-// print system). A job on a queue of the desktop's print system is checked with that system before it
-// starts and after it ends, since the toolkit hands it over without saying whether it was taken; every
-// call into that system is bounded in time (print_watch.h, print_system.h).
+// Copies for a file are made here (the toolkit leaves them to a print system), and the reverse order of
+// the sheets for a file and a queue alike (the toolkit hands a queue the pages in the order drawn). A job on
+// a queue of the desktop's print system is checked with that system before it starts and after it ends, since
+// the toolkit hands it over without saying whether it was taken; every call into that system is bounded in
+// time (print_watch.h, print_system.h).
 #include <QBuffer>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -48,7 +50,7 @@ struct ChosenPrinter {
   std::string queue = {};        // the print system's queue the job goes to ("" for a file)
   int copies = 1;                // copies the job makes itself (for a file)
   bool collate = true;
-  bool reverse = false;  // the last sheet first (for a file)
+  bool reverse = false;  // the last sheet first
 };
 
 // A running job. The painter is declared last so that it ends before its device goes away.
@@ -155,21 +157,34 @@ ChosenPrinter RealChoice(const std::shared_ptr<QPrinter>& printer, const std::st
   } else {
     c.copies = std::max(1, printer->copyCount());
     c.collate = printer->collateCopies();
-    c.reverse = printer->pageOrder() == QPrinter::LastPageFirst;
   }
+  c.reverse = printer->pageOrder() == QPrinter::LastPageFirst;
   return c;
 }
 
+// The printer the user chose in the dialog, by the name the dialog shows: the toolkit's printer can be
+// left without a name when the print service failed to describe the queue.
+std::string ChosenQueue(const QPrintDialog& dialog) {
+  const auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+  return printers ? printers->currentText().toStdString() : std::string();
+}
+
 // The toolkit's printer as the user leaves it in the dialog, or as a test answered it; every call they make
-// into the print service watched. None when the user cancels, or when the print service stopped answering
+// into the print service watched. None when the user cancels, or when the print service was given up on
 // before the dialog could be shown.
 std::optional<ChosenPrinter> ChooseRealPrinter(const std::string& jobName,
                                                const std::optional<test::DialogChoice>& scripted) {
   const WatchedPrintCall call;
   auto printer = scripted ? ChosenWithoutDialog(jobName, *scripted) : NewPrinter(jobName);
-  if (PrintServiceStalled()) return std::nullopt;
-  if (!scripted && MakePrintDialog(printer.get())->exec() != QDialog::Accepted) return std::nullopt;
-  return RealChoice(printer, jobName);
+  if (PrintServiceGivenUp() != GivenUp::No) return std::nullopt;
+  if (scripted) return RealChoice(printer, jobName);
+  const auto dialog = MakePrintDialog(printer.get());
+  if (PrintServiceGivenUp() != GivenUp::No) return std::nullopt;
+  if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+  auto chosen = RealChoice(printer, jobName);
+  if (printer->outputFormat() == QPrinter::NativeFormat && chosen.queue.empty())
+    chosen.queue = ChosenQueue(*dialog);
+  return chosen;
 }
 
 // The recording printer's pages: a PDF of exactly its page size at its resolution, so that its device
@@ -266,11 +281,16 @@ void FinishSheets(Job& job) {
   job.held.clear();
 }
 
+// What the print service said, as far as the session knows, once it was given up on.
+PrintSystemAnswer GivenUpAnswer() { return PrintServiceGivenUp() == GivenUp::TooSlow ? kTooSlow : kNoAnswer; }
+
 // A job on a queue that its print system does not take is refused, with the system's reason; one whose
-// print service did not answer is told as such.
+// print service did not answer, or answered too slowly to be waited for, is told as such.
 bool Refused(const PrintSystemAnswer& answer, const std::string& queue) {
   if (!answer.answered) {
-    P().refusal = PrintRefusal{.kind = PrintRefusal::Kind::NotAnswering, .printer = queue};
+    P().refusal = PrintRefusal{
+        .kind = answer.tooSlow ? PrintRefusal::Kind::AnswersTooSlowly : PrintRefusal::Kind::NotAnswering,
+        .printer = queue};
     return true;
   }
   if (answer.takes) return false;
@@ -321,23 +341,27 @@ bool PrintRequester(const std::string& jobName, PrintTargets targets) {
   detail::BeginPrintSession();
   // A service that does not answer is found out before the toolkit would wait on it for minutes; the
   // dialog the user then gets offers files only.
-  if (targets == PrintTargets::FilesOnly)
+  using detail::GivenUp;
+  if (targets == PrintTargets::FilesOnly) {
     detail::OfferNoPrinters();
-  else if (detail::AskPrintService() == detail::PrintService::Silent)
-    detail::MarkPrintServiceStalled();
+  } else {
+    const auto service = detail::AskPrintService();
+    if (service == detail::PrintService::Silent) detail::GiveUpOnPrintService(GivenUp::Silent);
+    if (service == detail::PrintService::TooSlow) detail::GiveUpOnPrintService(GivenUp::TooSlow);
+  }
   std::optional<detail::ChosenPrinter> chosen;
-  if (!detail::PrintServiceStalled()) {
+  if (detail::PrintServiceGivenUp() == GivenUp::No) {
     std::optional<test::DialogChoice> choice;
     if (scripted) choice = detail::TakeScriptedPrinter()->dialog;
     chosen = detail::ChooseRealPrinter(jobName, choice);
   }
-  // A file can still be printed to when the service stopped answering while the dialog was open.
-  if (chosen && (chosen->queue.empty() || !detail::PrintServiceStalled())) {
+  // A file can still be printed to when the service was given up on while the dialog was open.
+  if (chosen && (chosen->queue.empty() || detail::PrintServiceGivenUp() == GivenUp::No)) {
     p.chosen = std::move(*chosen);
     return true;
   }
-  if (detail::PrintServiceStalled())
-    p.refusal = {.kind = PrintRefusal::Kind::NotAnswering, .printer = chosen ? chosen->queue : ""};
+  if (detail::PrintServiceGivenUp() != GivenUp::No)
+    detail::Refused(detail::GivenUpAnswer(), chosen ? chosen->queue : "");
   detail::EndPrintSession();
   return false;
 }
@@ -347,8 +371,9 @@ bool StartPrinting() {
   p.refusal = {};
   if (p.job || (!p.chosen.real && !p.chosen.recording)) return false;
   const auto& queue = p.chosen.queue;
+  const bool givenUp = detail::PrintServiceGivenUp() != detail::GivenUp::No;
   if ((!queue.empty() &&
-       detail::Refused(detail::PrintServiceStalled() ? detail::kNoAnswer : detail::AskQueue(queue), queue)) ||
+       detail::Refused(givenUp ? detail::GivenUpAnswer() : detail::AskQueue(queue), queue)) ||
       !detail::Writable(detail::OutputFile(p.chosen))) {
     detail::EndPrintSession();
     return false;
@@ -423,10 +448,12 @@ bool StopPrinting() {
     if (job.recorded) detail::EndRecordedJob();
     // Read right after the painter's end, on this thread, where the toolkit handed the job over.
     const auto& queue = p.chosen.queue;
-    if (!queue.empty() && detail::PrintServiceStalled())
-      ended = !detail::Refused(detail::kNoAnswer, queue);
+    if (!queue.empty() && detail::PrintServiceGivenUp() != detail::GivenUp::No)
+      ended = !detail::Refused(detail::GivenUpAnswer(), queue);
     else if (ended && !queue.empty())
       ended = !detail::Refused(detail::JobAnswer(), queue);
+    else if (!queue.empty())  // the toolkit could not open the printer, for no reason the system gave
+      p.refusal = PrintRefusal{.kind = PrintRefusal::Kind::NotOpened, .printer = queue};
   }
   p.job.reset();
   detail::EndPrintSession();

@@ -71,11 +71,12 @@ struct DialogChoice {
 void ScriptDialogChoice(const DialogChoice& choice);
 // The print system's answers for the next job on a queue, in place of asking it: whether the queue takes
 // the job before it starts, and whether it took it when it ended, each with the system's reason; or that
-// the print service gave no answer in time.
+// the print service gave no answer in time, or answered too slowly to be waited for.
 struct PrintSystemAnswer {
   bool takes = true;
   std::string reason = {};
   bool answered = true;
+  bool tooSlow = false;  // with answered false: answers came, but too slowly
 };
 void ScriptPrintSystem(const PrintSystemAnswer& beforeJob, const PrintSystemAnswer& afterJob = {});
 // The page-range controls the print dialog offers, by their names in the toolkit's dialog ("printRange",

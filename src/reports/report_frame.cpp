@@ -137,10 +137,15 @@ void ReportPrintFailure() {
       if (!refusal.reason.empty()) text += "\n\nThe print system says: " + refusal.reason;
       break;
     case Kind::NotAnswering:
+    case Kind::AnswersTooSlowly:
+    case Kind::NotOpened:
       text = refusal.printer.empty()
                  ? "The report could not be printed"
                  : "The report could not be printed on the printer \"" + refusal.printer + "\"";
-      text += ": the print service does not answer, and nothing was printed.";
+      text += refusal.kind == Kind::NotAnswering       ? ": the print service does not answer"
+              : refusal.kind == Kind::AnswersTooSlowly ? ": the print service answers too slowly"
+                                                       : ": the printer could not be opened";
+      text += ", and nothing was printed.";
       break;
     case Kind::NoPagesInRange: {
       const int last = refusal.jobPages;
@@ -158,19 +163,23 @@ void ReportPrintFailure() {
   pf::MessageRequester("Print", text + "\n\nPlease check the printer and try again.");
 }
 
-// The print dialog. When the print service does not answer before it could be shown, the user is told and
-// may print to a file instead; when it stopped answering once a printer was chosen, the user is told.
+// The print dialog. When the print service does not answer, or answers too slowly, before it could be
+// shown, the user is told and may print to a file instead; when that happened once a printer was chosen,
+// the user is told.
 bool ChoosePrinter() {
+  using Kind = pf::PrintRefusal::Kind;
   if (pf::PrintRequester("Report")) return true;
   const pf::PrintRefusal refusal = pf::LastPrintRefusal();
-  if (refusal.kind == pf::PrintRefusal::Kind::None) return false;  // cancelled
-  if (refusal.kind != pf::PrintRefusal::Kind::NotAnswering || !refusal.printer.empty()) {
+  if (refusal.kind == Kind::None) return false;  // cancelled
+  if ((refusal.kind != Kind::NotAnswering && refusal.kind != Kind::AnswersTooSlowly) ||
+      !refusal.printer.empty()) {
     ReportPrintFailure();
     return false;
   }
   const std::string question =
-      "The report cannot be printed on a printer now: the print service does not answer, and nothing was "
-      "printed.\n\nPrint the report to a PDF file instead?";
+      std::string("The report cannot be printed on a printer now: the print service ") +
+      (refusal.kind == Kind::NotAnswering ? "does not answer" : "answers too slowly") +
+      ", and nothing was printed.\n\nPrint the report to a PDF file instead?";
   if (pf::MessageRequester("Print", question, pf::Buttons::YesNo) != pf::Answer::Yes) return false;
   return pf::PrintRequester("Report", pf::PrintTargets::FilesOnly);
 }

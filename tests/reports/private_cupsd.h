@@ -102,6 +102,9 @@ class PrivateCupsd {
     for (char line[512]; pipe && std::fgets(line, sizeof line, pipe.get());) ++lines;
     return lines;
   }
+  // Where the service listens, and the folder of its spool.
+  const std::string& Socket() const { return socket_; }
+  std::filesystem::path Spool() const { return dir_ / "spool"; }
   std::string Log() const {
     std::ifstream in(dir_ / "log/error_log");
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -1,7 +1,7 @@
 // A print service that takes the connection and never answers: the press of a print button is answered
 // within seconds by one question, the report can still go to a PDF file, and the program prints on a queue
 // again once a service answers. A service that stops answering while a job is handed over is told as not
-// answering, naming the printer, within the watch's limit.
+// answering, naming the printer, within seconds.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,8 +9,6 @@
 #include <string>
 
 #include "pdf_text.h"
-#include "platform/print_system.h"
-#include "platform/print_watch.h"
 #include "platform/silent_print_service.h"
 #include "private_cupsd.h"
 #include "report_printing.h"
@@ -57,7 +55,7 @@ TEST_P(SilentKinds, ThePressIsAnsweredWithinSecondsAndTheReportCanStillGoToAFile
     EXPECT_EQ(log[0].title, "Print");
     EXPECT_EQ(log[0].text, kQuestion);
     EXPECT_EQ(log[0].buttons, pf::Buttons::YesNo);
-    EXPECT_LT(asked, pf::detail::kAskLimit + 2s);
+    EXPECT_LT(asked, 7s);
     EXPECT_FALSE(std::filesystem::exists(pdf));
 
     // Yes: the dialog offers files only, and neither it nor the printer object waits on the service.
@@ -65,7 +63,7 @@ TEST_P(SilentKinds, ThePressIsAnsweredWithinSecondsAndTheReportCanStillGoToAFile
     log = pf::test::TakeMessageLog();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].text, kQuestion);
-    EXPECT_LT(printed - asked, pf::detail::kStallLimit - 1s);
+    EXPECT_LT(printed - asked, 3s);
     EXPECT_EQ(PdfPageCount(pdf), 7);
   }
   // A service that answers: the program prints on its queue again, without a word.
@@ -84,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Services, SilentKinds, ::testing::ValuesIn(SilentPrintS
                          [](const auto& info) { return SilentPrintService::Name(info.param); });
 
 // The service answers while the printer is chosen and stops answering before the job is handed over (the
-// toolkit hands it over as the job ends): told within the watch's limit, with the printer; the program
-// prints there again once the service answers.
+// toolkit hands it over as the job ends): told within seconds, with the printer; the program prints there
+// again once the service answers.
 TEST_F(SilentService, AServiceThatStopsAnsweringDuringTheJobIsToldWithThePrinter) {
   if (!PrivateCupsd::Installed()) GTEST_SKIP() << "the print service is not installed (package cups)";
   PrivateCupsd cupsd(PrivateCupsd::NewFolder());
@@ -98,7 +96,7 @@ TEST_F(SilentService, AServiceThatStopsAnsweringDuringTheJobIsToldWithThePrinter
   cupsd.Pause();
   const auto start = Clock::now();
   EXPECT_FALSE(pf::StopPrinting());
-  EXPECT_LT(Clock::now() - start, pf::detail::kStallLimit + 2s);
+  EXPECT_LT(Clock::now() - start, 8s);
   EXPECT_EQ(pf::LastPrintRefusal().kind, pf::PrintRefusal::Kind::NotAnswering);
   EXPECT_EQ(pf::LastPrintRefusal().printer, q);
   cupsd.Resume();
