@@ -162,11 +162,23 @@ ChosenPrinter RealChoice(const std::shared_ptr<QPrinter>& printer, const std::st
   return c;
 }
 
-// The printer the user chose in the dialog, by the name the dialog shows: the toolkit's printer can be
-// left without a name when the print service failed to describe the queue.
-std::string ChosenQueue(const QPrintDialog& dialog) {
+// The printer the user chose in the dialog, by the name the dialog shows.
+std::string ShownPrinter(const QPrintDialog& dialog) {
   const auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
   return printers ? printers->currentText().toStdString() : std::string();
+}
+
+// The choice the toolkit's printer holds, on the printer chosen. A queue the toolkit could not take from
+// the print service leaves its printer without a name, or on a file without a name (which the dialog
+// never accepts as the user's choice): it is still a job on the queue the user chose, named as the dialog
+// showed it, so that whatever becomes of it is told with the printer.
+ChosenPrinter ChoiceOn(const std::shared_ptr<QPrinter>& printer, const std::string& jobName,
+                       const std::string& shownPrinter) {
+  auto chosen = RealChoice(printer, jobName);
+  if (chosen.queue.empty() &&
+      (printer->outputFormat() == QPrinter::NativeFormat || printer->outputFileName().isEmpty()))
+    chosen.queue = shownPrinter;
+  return chosen;
 }
 
 // The toolkit's printer as the user leaves it in the dialog, or as a test answered it; every call they make
@@ -177,14 +189,11 @@ std::optional<ChosenPrinter> ChooseRealPrinter(const std::string& jobName,
   const WatchedPrintCall call;
   auto printer = scripted ? ChosenWithoutDialog(jobName, *scripted) : NewPrinter(jobName);
   if (PrintServiceGivenUp() != GivenUp::No) return std::nullopt;
-  if (scripted) return RealChoice(printer, jobName);
+  if (scripted) return ChoiceOn(printer, jobName, scripted->queue);
   const auto dialog = MakePrintDialog(printer.get());
   if (PrintServiceGivenUp() != GivenUp::No) return std::nullopt;
   if (dialog->exec() != QDialog::Accepted) return std::nullopt;
-  auto chosen = RealChoice(printer, jobName);
-  if (printer->outputFormat() == QPrinter::NativeFormat && chosen.queue.empty())
-    chosen.queue = ChosenQueue(*dialog);
-  return chosen;
+  return ChoiceOn(printer, jobName, ShownPrinter(*dialog));
 }
 
 // The recording printer's pages: a PDF of exactly its page size at its resolution, so that its device

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -162,6 +163,25 @@ TEST_F(PrintSystem, ARealPrintServiceThatRefusesOrIsGoneIsReportedAndAPausedQueu
   EXPECT_FALSE(pf::StartPrinting());
   EXPECT_EQ(pf::LastPrintRefusal().printer, q);
   EXPECT_EQ(pf::LastPrintRefusal().reason, "The print service is not running or cannot be reached.");
+}
+
+// A queue the toolkit cannot open, with no service to describe it, though the print system's answers say it
+// takes jobs: told with the printer, never as a bare failure.
+TEST_F(PrintSystem, AQueueTheToolkitCannotOpenIsToldWithThePrinter) {
+  const char* saved = std::getenv("CUPS_SERVER");
+  const std::string before = saved ? saved : "";
+  ::setenv("CUPS_SERVER", "/tmp/qm-no-print-service/cups.sock", 1);
+  pf::test::ScriptDialogChoice({.queue = "Gone"});
+  pf::test::ScriptPrintSystem({}, {});
+  const auto log = PressPrint(1);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].text,
+            "The report could not be printed on the printer \"Gone\": the printer could not be opened, and "
+            "nothing was printed.\n\nPlease check the printer and try again.");
+  if (saved)
+    ::setenv("CUPS_SERVER", before.c_str(), 1);
+  else
+    ::unsetenv("CUPS_SERVER");
 }
 
 // The document the print service spooled for its newest job: what the toolkit handed over.
