@@ -41,6 +41,8 @@ struct Address {
 };
 Address ThisThreadsService() { return {cupsServer(), ippPort()}; }
 
+constexpr std::chrono::milliseconds kOwnFirstWait{1000};
+
 // libcups asks this when a wait on the connection has gone kAnswerLimit without a byte: the service is
 // silent, and the request is given up, and so is every further wait on the connection at once (libcups
 // tries a request again after a failed one).
@@ -63,7 +65,9 @@ class Asking {
       silent_ = Clock::now() - start >= kAnswerLimit - 100ms;  // connection not taken in time
       return;
     }
-    httpSetTimeout(http_.get(), std::chrono::duration<double>(kAnswerLimit).count(), GiveUp, &silent_);
+    // libcups waits a second of its own for an answer to begin before it waits as told.
+    httpSetTimeout(http_.get(), std::chrono::duration<double>(kAnswerLimit - kOwnFirstWait).count(), GiveUp,
+                   &silent_);
   }
   Asking(const Asking&) = delete;
   Asking& operator=(const Asking&) = delete;

@@ -2,6 +2,7 @@
 // report prints on the queue without a word, the window waiting meanwhile. Behind the same relay, a
 // service that stops answering is still told within seconds, naming the printer; one that would hold the
 // window past a minute at a stretch, answering all the while, is given up on as answering too slowly.
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include <QPrinterInfo>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/print_system.h"
 #include "platform/print_watch.h"
 #include "platform/slow_print_relay.h"
 #include "private_cupsd.h"
@@ -60,6 +62,29 @@ TEST_P(HeldBack, AReportPrintsOnTheQueueWithoutAWord) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, HeldBack, ::testing::Values(300, 1000, 2000),
                          [](const auto& info) { return std::to_string(info.param) + "ms"; });
+
+// The question asked at the press: an answer within about four and a half seconds is an answer; none within
+// about five is silence, told by then.
+TEST_F(SlowService, TheQuestionAtThePressWaitsAboutFiveSecondsForAnAnswer) {
+  if (!PrivateCupsd::Installed()) GTEST_SKIP() << "the print service is not installed (package cups)";
+  PrivateCupsd cupsd(PrivateCupsd::NewFolder());
+  ASSERT_TRUE(Start(cupsd));
+  using pf::detail::PrintService;
+  const struct {
+    std::chrono::milliseconds delay;
+    PrintService heard;
+  } cases[] = {{4500ms, PrintService::Answers}, {7s, PrintService::Silent}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.delay.count()) + " ms");
+    SlowPrintRelay relay(cupsd.Socket(), c.delay);
+    cupsSetServer(nullptr);  // this thread's libcups reads the service's address afresh
+    const auto start = Clock::now();
+    EXPECT_EQ(pf::detail::AskPrintService(), c.heard);
+    const auto took = Clock::now() - start;
+    EXPECT_GE(took, 4s);
+    EXPECT_LT(took, 6s);
+  }
+}
 
 // The service stops answering behind the relay as the job is handed over: told within seconds of the
 // hand-over, with the printer.
