@@ -92,7 +92,7 @@ void WaitRepainting(const std::atomic<bool>& done, const Deadline& deadline) {
     while (!done && !deadline.Passed()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return;
   }
-  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  const BusyCursor busy;
   QEventLoop loop;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -100,7 +100,6 @@ void WaitRepainting(const std::atomic<bool>& done, const Deadline& deadline) {
   });
   poll.start(10);
   loop.exec(QEventLoop::ExcludeUserInputEvents);
-  QGuiApplication::restoreOverrideCursor();
 }
 
 // Asks on a thread of its own, of the service this thread names, and waits for the answer until
@@ -166,6 +165,17 @@ PrintSystemAnswer AskQueueBy(const std::string& queue, const Address& at, const 
 }
 
 }  // namespace
+
+BusyCursor::BusyCursor() {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  QGuiApplication::sync();
+  shown_ = true;
+}
+
+BusyCursor::~BusyCursor() {
+  if (shown_) QGuiApplication::restoreOverrideCursor();
+}
 
 PrintService AskPrintService() {
   return AskWithin<PrintService>([](const Address& at, const Deadline&) { return AskService(at); })

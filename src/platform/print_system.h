@@ -26,6 +26,19 @@ constexpr std::chrono::milliseconds kHoldLimit{60000};
 inline const PrintSystemAnswer kNoAnswer{false, "", false};
 inline const PrintSystemAnswer kTooSlow{false, "", false, true};
 
+// The wait cursor over the program's windows while the window's thread waits on the print service, shown
+// at once: a thread held in a call does not return to the event loop to show it.
+class BusyCursor {
+ public:
+  BusyCursor();
+  ~BusyCursor();
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+
+ private:
+  bool shown_ = false;
+};
+
 enum class PrintService { Answers, Unreachable, Silent, TooSlow };
 // Whether the print service answers: it does, or it cannot be reached (not running, nothing at its
 // address), or it took the connection and gave no answer in time, or its answers came too slowly.

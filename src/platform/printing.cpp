@@ -118,8 +118,23 @@ void HideBrokenPageRangesField(QPrintDialog& dialog) {
 
 }  // namespace
 
+namespace {
+
+// The toolkit's print dialog. Accepting it asks the print service about the printer chosen, which a slow
+// service makes the user wait for: with the wait cursor.
+class PrintDialog : public QPrintDialog {
+ public:
+  using QPrintDialog::QPrintDialog;
+  void accept() override {
+    const BusyCursor busy;
+    QPrintDialog::accept();
+  }
+};
+
+}  // namespace
+
 std::unique_ptr<QPrintDialog> MakePrintDialog(QPrinter* printer) {
-  auto dialog = std::make_unique<QPrintDialog>(printer, MainWindowWidget());
+  auto dialog = std::make_unique<PrintDialog>(printer, MainWindowWidget());
   HideBrokenPageRangesField(*dialog);
   return dialog;
 }
@@ -187,11 +202,13 @@ ChosenPrinter ChoiceOn(const std::shared_ptr<QPrinter>& printer, const std::stri
 std::optional<ChosenPrinter> ChooseRealPrinter(const std::string& jobName,
                                                const std::optional<test::DialogChoice>& scripted) {
   const WatchedPrintCall call;
+  std::optional<BusyCursor> busy(std::in_place);  // until the dialog is shown
   auto printer = scripted ? ChosenWithoutDialog(jobName, *scripted) : NewPrinter(jobName);
   if (PrintServiceGivenUp() != GivenUp::No) return std::nullopt;
   if (scripted) return ChoiceOn(printer, jobName, scripted->queue);
   const auto dialog = MakePrintDialog(printer.get());
   if (PrintServiceGivenUp() != GivenUp::No) return std::nullopt;
+  busy.reset();
   if (dialog->exec() != QDialog::Accepted) return std::nullopt;
   return ChoiceOn(printer, jobName, ShownPrinter(*dialog));
 }
@@ -245,6 +262,7 @@ void PutOnSheet(Job& job, const std::vector<HeldDrawing>& drawings) {
   const bool painted = !job.memory;
   if (job.sheets == 0) {
     const WatchedPrintCall call;
+    const BusyCursor busy;
     job.failed = painted && !job.painter.begin(job.device);
     if (job.failed) return;
     if (job.recorded) BeginRecordedJob(job.name);
@@ -452,6 +470,7 @@ bool StopPrinting() {
     ended = !job.failed;
     if (job.painter.isActive()) {
       const detail::WatchedPrintCall call;  // a queue's job is handed over here
+      const detail::BusyCursor busy;
       ended = job.painter.end() && ended;
     }
     if (job.recorded) detail::EndRecordedJob();

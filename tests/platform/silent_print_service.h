@@ -4,7 +4,6 @@
 #pragma once
 
 #include <netinet/in.h>
-#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -12,22 +11,20 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/print_server_name.h"
 
 class SilentPrintService {
  public:
   enum class Kind { NeverAccepts, AcceptsAndNeverAnswers };
 
   explicit SilentPrintService(Kind kind) {
-    if (const char* server = std::getenv("CUPS_SERVER")) saved_ = server;
     if (kind == Kind::NeverAccepts) {
-      char pattern[] = "/tmp/qm-silent-XXXXXX";  // a socket's path must be short
-      if (!::mkdtemp(pattern)) return;
-      dir_ = pattern;
-      address_ = dir_ + "/cups.sock";
+      if (!folder_.Made()) return;
+      address_ = folder_.Socket();
       listener_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
       sockaddr_un at{};
       at.sun_family = AF_UNIX;
@@ -46,7 +43,7 @@ class SilentPrintService {
       address_ = "127.0.0.1:" + std::to_string(ntohs(at.sin_port));
       if (ready_) server_ = std::thread([this] { AcceptAndRead(); });
     }
-    ::setenv("CUPS_SERVER", address_.c_str(), 1);
+    name_.Set(address_);
   }
   ~SilentPrintService() {
     stop_ = true;
@@ -54,14 +51,6 @@ class SilentPrintService {
     if (server_.joinable()) server_.join();
     for (int c : accepted_) ::close(c);
     ::close(listener_);
-    if (!dir_.empty()) {
-      ::unlink(address_.c_str());
-      ::rmdir(dir_.c_str());
-    }
-    if (saved_)
-      ::setenv("CUPS_SERVER", saved_->c_str(), 1);
-    else
-      ::unsetenv("CUPS_SERVER");
   }
   SilentPrintService(const SilentPrintService&) = delete;
   SilentPrintService& operator=(const SilentPrintService&) = delete;
@@ -93,8 +82,9 @@ class SilentPrintService {
     for (auto& r : readers) r.join();
   }
 
-  std::optional<std::string> saved_;
-  std::string dir_, address_;
+  SocketFolder folder_;
+  PrintServerName name_;
+  std::string address_;
   int listener_ = -1;
   bool ready_ = false;
   std::atomic<bool> stop_{false};

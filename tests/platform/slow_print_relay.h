@@ -5,7 +5,6 @@
 // after it came. A service that stops answering behind it stays silent through it.
 #pragma once
 
-#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -16,10 +15,11 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/print_server_name.h"
 
 class SlowPrintRelay {
  public:
@@ -27,17 +27,14 @@ class SlowPrintRelay {
 
   SlowPrintRelay(std::string serviceSocket, std::chrono::milliseconds delay)
       : service_(std::move(serviceSocket)), delayMs_(delay.count()) {
-    if (const char* server = std::getenv("CUPS_SERVER")) saved_ = server;
-    char pattern[] = "/tmp/qm-relay-XXXXXX";  // a socket's path must be short
-    if (!::mkdtemp(pattern)) return;
-    dir_ = pattern;
-    address_ = dir_ + "/cups.sock";
+    if (!folder_.Made()) return;
+    address_ = folder_.Socket();
     listener_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
     const sockaddr_un at = At(address_);
     ready_ = ::bind(listener_, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 &&
              ::listen(listener_, 128) == 0;
     if (ready_) acceptor_ = std::thread([this] { Accept(); });
-    ::setenv("CUPS_SERVER", address_.c_str(), 1);
+    name_.Set(address_);
   }
   ~SlowPrintRelay() {
     stop_ = true;
@@ -51,14 +48,6 @@ class SlowPrintRelay {
     for (auto& t : workers_) t.join();
     for (int fd : fds_) ::close(fd);
     ::close(listener_);
-    if (!dir_.empty()) {
-      ::unlink(address_.c_str());
-      ::rmdir(dir_.c_str());
-    }
-    if (saved_)
-      ::setenv("CUPS_SERVER", saved_->c_str(), 1);
-    else
-      ::unsetenv("CUPS_SERVER");
   }
   SlowPrintRelay(const SlowPrintRelay&) = delete;
   SlowPrintRelay& operator=(const SlowPrintRelay&) = delete;
@@ -159,8 +148,9 @@ class SlowPrintRelay {
 
   std::string service_;
   std::atomic<long> delayMs_;
-  std::optional<std::string> saved_;
-  std::string dir_, address_;
+  SocketFolder folder_;
+  PrintServerName name_;
+  std::string address_;
   int listener_ = -1;
   bool ready_ = false;
   std::atomic<bool> stop_{false};

@@ -12,14 +12,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/platform_fixture.h"
+#include "platform/print_server_name.h"
 #include "platform/print_system.h"
 #include "platform/print_watch.h"
 #include "platform/silent_print_service.h"
@@ -46,11 +44,9 @@ class OtherConnection {
     sockaddr_storage at{};
     socklen_t length = 0;
     if (family == AF_UNIX) {
-      char pattern[] = "/tmp/qm-other-XXXXXX";
-      dir_ = ::mkdtemp(pattern) ? pattern : "/tmp";
       auto& un = reinterpret_cast<sockaddr_un&>(at);
       un.sun_family = AF_UNIX;
-      std::strncpy(un.sun_path, (dir_ + "/x.sock").c_str(), sizeof un.sun_path - 1);
+      std::strncpy(un.sun_path, folder_.Socket().c_str(), sizeof un.sun_path - 1);
       length = sizeof un;
     } else {
       auto& in = reinterpret_cast<sockaddr_in&>(at);
@@ -69,7 +65,6 @@ class OtherConnection {
   ~OtherConnection() {
     ::close(near_);
     ::close(far_);
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
   // Bytes sent each way arrive.
   bool Carries() const {
@@ -80,7 +75,7 @@ class OtherConnection {
   }
 
  private:
-  std::string dir_;
+  SocketFolder folder_;
   int near_ = -1, far_ = -1;
 };
 
@@ -132,9 +127,7 @@ using NoPrintService = pf::testing::PlatformTest;
 
 // Nothing at the service's address: said at once, and the toolkit's calls are not held.
 TEST_F(NoPrintService, IsToldAtOnce) {
-  std::optional<std::string> saved;
-  if (const char* server = std::getenv("CUPS_SERVER")) saved = server;
-  ::setenv("CUPS_SERVER", "/tmp/qm-no-print-service/cups.sock", 1);
+  const PrintServerName nowhere("/tmp/qm-no-print-service/cups.sock");
   EXPECT_LT(Timed([] { EXPECT_EQ(pf::detail::AskPrintService(), pf::detail::PrintService::Unreachable); }),
             1s);
   pf::detail::BeginPrintSession();
@@ -145,10 +138,6 @@ TEST_F(NoPrintService, IsToldAtOnce) {
             1s);
   EXPECT_EQ(pf::detail::PrintServiceGivenUp(), GivenUp::No);
   pf::detail::EndPrintSession();
-  if (saved)
-    ::setenv("CUPS_SERVER", saved->c_str(), 1);
-  else
-    ::unsetenv("CUPS_SERVER");
 }
 
 }  // namespace

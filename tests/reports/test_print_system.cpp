@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "pdf_text.h"
+#include "platform/print_server_name.h"
 #include "private_cupsd.h"
 #include "report_printing.h"
 
@@ -168,9 +168,7 @@ TEST_F(PrintSystem, ARealPrintServiceThatRefusesOrIsGoneIsReportedAndAPausedQueu
 // A queue the toolkit cannot open, with no service to describe it, though the print system's answers say it
 // takes jobs: told with the printer, never as a bare failure.
 TEST_F(PrintSystem, AQueueTheToolkitCannotOpenIsToldWithThePrinter) {
-  const char* saved = std::getenv("CUPS_SERVER");
-  const std::string before = saved ? saved : "";
-  ::setenv("CUPS_SERVER", "/tmp/qm-no-print-service/cups.sock", 1);
+  const PrintServerName nowhere("/tmp/qm-no-print-service/cups.sock");
   pf::test::ScriptDialogChoice({.queue = "Gone"});
   pf::test::ScriptPrintSystem({}, {});
   const auto log = PressPrint(1);
@@ -178,10 +176,6 @@ TEST_F(PrintSystem, AQueueTheToolkitCannotOpenIsToldWithThePrinter) {
   EXPECT_EQ(log[0].text,
             "The report could not be printed on the printer \"Gone\": the printer could not be opened, and "
             "nothing was printed.\n\nPlease check the printer and try again.");
-  if (saved)
-    ::setenv("CUPS_SERVER", before.c_str(), 1);
-  else
-    ::unsetenv("CUPS_SERVER");
 }
 
 // The document the print service spooled for its newest job: what the toolkit handed over.
