@@ -4,7 +4,8 @@
 // without a file, as the layout tests print it at every page size they sweep, here on A5 less its margins
 // at 600 dpi, whose short pages take the most page ends. The longest is also printed through the toolkit's
 // own printer as the dialog leaves it for a file, the print service asked first as on every press: whole,
-// and two collated copies of its pages 2 to 3.
+// whole with its sheets in reverse order (every sheet held until the last is known, as for a queue), and
+// two collated copies of its pages 2 to 3.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -69,6 +70,9 @@ void Measured(const std::filesystem::path&) { pf::test::ScriptPrinter(3196, 2600
 void DialogWhole(const std::filesystem::path& pdf) {
   pf::test::ScriptDialogChoice({.pdfFile = pdf.string()});
 }
+void DialogReversed(const std::filesystem::path& pdf) {
+  pf::test::ScriptDialogChoice({.pdfFile = pdf.string(), .reverse = true});
+}
 void DialogCopies(const std::filesystem::path& pdf) {
   pf::test::ScriptDialogChoice({.pdfFile = pdf.string(), .fromPage = 2, .toPage = 3, .copies = 2});
 }
@@ -120,6 +124,9 @@ QM_REPORT_BENCH(ConcurrentGroupsReport, FillCG, PrintCGReport);
 QM_REPORT_BENCH(PotentialInterventionReport, FillPI, PrintPIReport);
 QM_REPORT_BENCH(IncidentReport, FillIncident, PrintIncidentReport);
 BENCHMARK_CAPTURE(PrintReport, LongestReportThroughTheDialog, FillBA, PrintBAReport, DialogWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(PrintReport, LongestReportReversed, FillBA, PrintBAReport, DialogReversed)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK_CAPTURE(PrintReport, LongestReportTwoCopiesOfTwoPages, FillBA, PrintBAReport, DialogCopies)
