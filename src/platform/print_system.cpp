@@ -34,12 +34,7 @@ struct HttpClose {
 // directory"), or takes it for a printer that does not exist; the user is told what it means.
 constexpr const char* kUnreachable = "The print service is not running or cannot be reached.";
 
-// Where the service is, as the asking thread names it: each thread of libcups keeps its own.
-struct Address {
-  std::string server;
-  int port = 0;
-};
-Address ThisThreadsService() { return {cupsServer(), ippPort()}; }
+using Address = PrintServiceAddress;
 
 constexpr std::chrono::milliseconds kOwnFirstWait{1000};
 
@@ -116,7 +111,7 @@ std::optional<Answer> AskWithin(std::function<Answer(const Address&, const Deadl
   };
   auto shared = std::make_shared<Shared>();
   shared->deadline.at = Clock::now() + kHoldLimit;
-  std::thread([shared, ask = std::move(ask), at = ThisThreadsService()] {
+  std::thread([shared, ask = std::move(ask), at = ThisThreadsPrintService()] {
     Answer answer = ask(at, shared->deadline);
     const std::lock_guard lock(shared->mutex);
     shared->answer = std::move(answer);
@@ -182,7 +177,9 @@ PrintService AskPrintService() {
       .value_or(PrintService::TooSlow);
 }
 
-PrintService AskPrintServiceAt(const std::string& server, int port) { return AskService({server, port}); }
+PrintServiceAddress ThisThreadsPrintService() { return {cupsServer(), ippPort()}; }
+
+PrintService AskPrintServiceAt(const PrintServiceAddress& at) { return AskService(at); }
 
 PrintSystemAnswer AskQueue(const std::string& queue) {
   if (auto scripted = TakeScriptedQueueAnswer()) return *scripted;

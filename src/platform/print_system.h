@@ -39,14 +39,23 @@ class BusyCursor {
   bool shown_ = false;
 };
 
+// Where the print service is reached, as the calling thread names it (each thread of libcups keeps its
+// own): a local socket's path, or a host and a network port.
+struct PrintServiceAddress {
+  std::string server;
+  int port = 0;
+  bool Local() const { return !server.empty() && server[0] == '/'; }
+};
+PrintServiceAddress ThisThreadsPrintService();
+
 enum class PrintService { Answers, Unreachable, Silent, TooSlow };
 // Whether the print service answers: it does, or it cannot be reached (not running, nothing at its
 // address), or it took the connection and gave no answer in time, or its answers came too slowly.
 PrintService AskPrintService();
 
-// The same question asked on the calling thread of the service at `server` (a socket's path or a host)
-// and `port`, as the window's thread names it: for a thread that may wait.
-PrintService AskPrintServiceAt(const std::string& server, int port);
+// The same question asked on the calling thread of the service at an address another thread named: for
+// a thread that may wait.
+PrintService AskPrintServiceAt(const PrintServiceAddress& at);
 
 // Whether the named queue takes a job now. A queue that refuses jobs does not, nor does one the print
 // service cannot find or a service that cannot be reached or does not answer; a paused queue does (it

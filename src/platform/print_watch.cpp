@@ -34,20 +34,13 @@ std::int64_t NowMs() {
       .count();
 }
 
-// Where the print service is reached, as the window's thread names it: a local socket's path, or a host
-// and a network port. The IPP port counts too, since the service names printers there and the toolkit goes
-// to them for their details.
-struct ServiceAddress {
-  std::string server;
-  int port = 0;
-  bool Local() const { return !server.empty() && server[0] == '/'; }
-};
+// The print service is reached where the window's thread names it, and at the IPP port too, since the
+// service names printers there and the toolkit goes to them for their details.
+using ServiceAddress = PrintServiceAddress;
 constexpr int kIppPort = 631;
 
 // A path that no connection can be made to, at once: nothing lies below a device file.
 constexpr const char* kNoService = "/dev/null/no-print-service";
-
-ServiceAddress TheService() { return {cupsServer(), ippPort()}; }
 
 bool LeadsTo(const sockaddr_storage& peer, const ServiceAddress& service) {
   int port = 0;
@@ -111,7 +104,7 @@ std::shared_ptr<Question> Ask(const ServiceAddress& service, std::int64_t beat) 
   auto question = std::make_shared<Question>();
   question->beat = beat;
   std::thread([question, service] {
-    question->answers = AskPrintServiceAt(service.server, service.port) == PrintService::Answers;
+    question->answers = AskPrintServiceAt(service) == PrintService::Answers;
     question->done = true;
   }).detach();
   return question;
@@ -179,7 +172,7 @@ void BeginPrintSession() {
   if (w.session) return;
   // A connection the watch shut would end the program with this signal at libcups's next write to it.
   std::signal(SIGPIPE, SIG_IGN);
-  w.service = TheService();
+  w.service = ThisThreadsPrintService();
   w.givenUp = GivenUp::No;
   w.calls = 0;
   w.beat = NowMs();

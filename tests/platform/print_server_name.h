@@ -4,10 +4,21 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
+
+// A local socket's address at `path`.
+inline sockaddr_un LocalSocketAddress(const std::string& path) {
+  sockaddr_un at{};
+  at.sun_family = AF_UNIX;
+  std::strncpy(at.sun_path, path.c_str(), sizeof at.sun_path - 1);
+  return at;
+}
 
 class PrintServerName {
  public:
@@ -46,6 +57,16 @@ class SocketFolder {
 
   bool Made() const { return !dir_.empty(); }
   std::string Socket() const { return dir_ + "/cups.sock"; }
+  // A socket listening at Socket(); -1 when none could be made.
+  int Listen() const {
+    if (!Made()) return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un at = LocalSocketAddress(Socket());
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 && ::listen(fd, 128) == 0)
+      return fd;
+    ::close(fd);
+    return -1;
+  }
 
  private:
   std::string dir_;

@@ -23,14 +23,9 @@ class SilentPrintService {
 
   explicit SilentPrintService(Kind kind) {
     if (kind == Kind::NeverAccepts) {
-      if (!folder_.Made()) return;
       address_ = folder_.Socket();
-      listener_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-      sockaddr_un at{};
-      at.sun_family = AF_UNIX;
-      std::strncpy(at.sun_path, address_.c_str(), sizeof at.sun_path - 1);
-      ready_ = ::bind(listener_, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0 &&
-               ::listen(listener_, 128) == 0;
+      listener_ = folder_.Listen();
+      ready_ = listener_ >= 0;
     } else {
       listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
       sockaddr_in at{};

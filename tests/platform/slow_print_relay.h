@@ -27,12 +27,9 @@ class SlowPrintRelay {
 
   SlowPrintRelay(std::string serviceSocket, std::chrono::milliseconds delay)
       : service_(std::move(serviceSocket)), delayMs_(delay.count()) {
-    if (!folder_.Made()) return;
     address_ = folder_.Socket();
-    listener_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    const sockaddr_un at = At(address_);
-    ready_ = ::bind(listener_, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 &&
-             ::listen(listener_, 128) == 0;
+    listener_ = folder_.Listen();
+    ready_ = listener_ >= 0;
     if (ready_) acceptor_ = std::thread([this] { Accept(); });
     name_.Set(address_);
   }
@@ -64,19 +61,12 @@ class SlowPrintRelay {
     std::string bytes;  // empty: the service ended the connection
   };
 
-  static sockaddr_un At(const std::string& path) {
-    sockaddr_un at{};
-    at.sun_family = AF_UNIX;
-    std::strncpy(at.sun_path, path.c_str(), sizeof at.sun_path - 1);
-    return at;
-  }
-
   void Accept() {
     while (!stop_) {
       const int client = ::accept(listener_, nullptr, nullptr);
       if (client < 0) break;
       const int service = ::socket(AF_UNIX, SOCK_STREAM, 0);
-      const sockaddr_un at = At(service_);
+      const sockaddr_un at = LocalSocketAddress(service_);
       if (::connect(service, reinterpret_cast<const sockaddr*>(&at), sizeof at) != 0) {
         ::close(service);
         ::close(client);

@@ -44,10 +44,8 @@ class OtherConnection {
     sockaddr_storage at{};
     socklen_t length = 0;
     if (family == AF_UNIX) {
-      auto& un = reinterpret_cast<sockaddr_un&>(at);
-      un.sun_family = AF_UNIX;
-      std::strncpy(un.sun_path, folder_.Socket().c_str(), sizeof un.sun_path - 1);
-      length = sizeof un;
+      reinterpret_cast<sockaddr_un&>(at) = LocalSocketAddress(folder_.Socket());
+      length = sizeof(sockaddr_un);
     } else {
       auto& in = reinterpret_cast<sockaddr_in&>(at);
       in.sin_family = AF_INET;
